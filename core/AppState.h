@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "core/Connection.h"
+#include "core/ExceptionLogger.h"
+
+class CFilter;
+
+// What the whole program shares for the length of a run. Windows and records
+// read it; the start-up sequence and the section switches set it.
+struct AppState {
+    AppState();
+    ~AppState();
+
+    // The open database; throws when there is none so a missing connection is
+    // an ordinary reported error, never a crash.
+    Connection& Db();
+    bool HasDb() const { return ChattelsConnection && ChattelsConnection->IsOpen(); }
+
+    std::unique_ptr<Connection> ChattelsConnection;
+    QString ProviderName;
+    QString HomeFolder;
+    qint32 CurrentCollectionID = 0;
+    int CurrentCollectionType = 0;
+    bool NoCollectionChosen = true;
+    std::unique_ptr<CFilter> CurrentFilter;
+    QString SortDirection = QStringLiteral("ASC");
+    bool UseHTMLDisplay = false;
+    int ScreenWidthClass = 0;
+    bool IsStarting = false;
+    bool IsLoading = false;
+    bool IsBusy = false;
+    bool NoItems = false;
+    bool IsForcingSelection = false;
+    bool NoItemsListed = false;
+    bool OrderByReady = false;
+    bool PrintFromMainWindow = false;
+    bool TracingEnabled = false;
+    ExceptionLogger Logger;
+};
+
+AppState& App();
+// Back to the state before start-up; used between tests.
+void ResetAppState();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds the database, the log and the page files the program
+// lays down for its own pages.
+class HomeFolder {
+public:
+    // GAUGEMARK_HOME when set, else the per-user data folder.
+    static QString Resolve();
+    // Creates the folder (owner-only) when missing; returns false on failure.
+    static bool Ensure(const QString& path);
+    // Copies every shipped file that the folder does not have yet; files the
+    // user already has (perhaps edited) are left alone.
+    static void LayResources(const QString& path);
+};

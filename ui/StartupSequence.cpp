@@ -1,0 +1,124 @@
+#include "ui/StartupSequence.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/AppState.h"
+#include "core/ErrorHandling.h"
+#include "core/HomeFolder.h"
+#include "core/InstanceLock.h"
+#include "core/MessageService.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral.h"
+#include "search/CFilter.h"
+#include "ui/frmLoading.h"
+#include "ui/frmMain.h"
+
+namespace {
+const QString kModule = QStringLiteral("modGeneral");
+const QString kCrLf = QStringLiteral("\r\n");
+
+int MeasureScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+}  // namespace
+
+StartupSequence::StartupSequence() = default;
+StartupSequence::~StartupSequence() = default;
+
+StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
+    AppState& app = App();
+    TraceEntry(kModule, QStringLiteral("Main"));
+    app.IsStarting = true;
+    const int width = screenWidth_ > 0 ? screenWidth_ : MeasureScreenWidth();
+
+    app.HomeFolder = HomeFolder::Resolve();
+    if (!HomeFolder::Ensure(app.HomeFolder)) {
+        MessageService::Instance().Notify(QStringLiteral("Database Error"),
+                                          QStringLiteral("The folder %1 could not be created.")
+                                              .arg(QDir::toNativeSeparators(app.HomeFolder)),
+                                          MessagePresenter::Icon::Critical);
+        app.IsStarting = false;
+        return Result::Failed;
+    }
+    lock_ = std::make_unique<InstanceLock>(app.HomeFolder);
+    if (!lock_->TryAcquire()) {
+        app.IsStarting = false;
+        return Result::AlreadyRunning;
+    }
+
+    app.ScreenWidthClass = ScreenWidthClassFor(width);
+    if (app.ScreenWidthClass == 0) {
+        MessageService::Instance().Notify(
+            QStringLiteral("Warning"),
+            QStringLiteral(
+                "Gaugemark requires a screen resolution of at least 800x600 to run correctly."),
+            MessagePresenter::Icon::Warning);
+    }
+    app.IsLoading = true;
+    SetADOProvider(arguments.join(QLatin1Char(' ')));
+    app.SortDirection = QStringLiteral("ASC");
+    app.Logger.SetLogFilePath(
+        QDir(app.HomeFolder).filePath(QStringLiteral("TrainKVRNExceptions.LOG")));
+    app.Logger.SetEnabled(false);
+    app.TracingEnabled = false;
+
+    if (!OpenChattelsConnection()) {
+        MessageService::Instance().Notify(
+            QStringLiteral("Database Error"),
+            QStringLiteral("There was an error establishing the database connection.") + kCrLf +
+                kCrLf + QStringLiteral("Gaugemark will now shut down."),
+            MessagePresenter::Icon::Critical);
+        app.IsLoading = false;
+        app.IsStarting = false;
+        return Result::Failed;
+    }
+    // Page files and pictures are laid down only once the database is known
+    // to be good, so a refused start leaves the folder as it found it.
+    HomeFolder::LayResources(app.HomeFolder);
+
+    frmLoading loading;
+    loading.show();
+    loading.SetPercentage(10);
+    app.UseHTMLDisplay = GetUseHTMLScroller();
+    ApplyDataFixups();
+    loading.SetPercentage(20);
+    app.CurrentFilter = std::make_unique<CFilter>();
+    InitialiseMainWindow(loading);
+    loading.SetPercentage(100);
+    progress_ = loading.Shown();
+
+    main_->show();
+    main_->activateWindow();
+    app.IsLoading = false;
+    loading.close();
+    app.IsStarting = false;
+    return Result::Started;
+}
+
+void StartupSequence::InitialiseMainWindow(frmLoading& loading) {
+    AppState& app = App();
+    TraceMessage(kModule, QStringLiteral("Main"),
+                 QStringLiteral("About to initialise uscItemForm1"));
+    main_ = new frmMain;
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    if (app.IsStarting) {
+        loading.SetPercentage(60);
+    }
+    if (app.UseHTMLDisplay) {
+        TraceMessage(kModule, QStringLiteral("Main"),
+                     QStringLiteral("About to initialise uscHTMLScroller1"));
+        if (app.IsStarting) {
+            loading.SetPercentage(70);
+        }
+    }
+    UpdateLastTimeRun();
+    if (app.IsStarting) {
+        loading.SetPercentage(80);
+    }
+    if (app.IsStarting) {
+        loading.SetPercentage(90);
+    }
+}
