@@ -277,4 +277,4 @@ void TestStartup::errorWindowShowsItsTexts() {
 }
 
 QTEST_MAIN(TestStartup)
-#include "test_startup.moc"
+#include "test_ui_startup.moc"
