@@ -1,0 +1,6 @@
+#include "core/AppEvents.h"
+
+AppEvents& AppEvents::Instance() {
+    static AppEvents events;
+    return events;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Notifications that cross subsystem boundaries: the piece that changed
+// something says so here, and whichever window shows it listens, so that no
+// subsystem has to know the main window.
+class AppEvents : public QObject {
+    Q_OBJECT
+public:
+    static AppEvents& Instance();
+
+Q_SIGNALS:
+    // A collection became the current one (its captions are loaded).
+    void CollectionChosen(qint32 collectionId);
+    // Collections were added, edited or removed.
+    void CollectionsChanged();
+    void ItemAdded(qint32 itemId);
+    void ItemRemoved(qint32 itemId);
+    // A lookup table (Category, SubCategory, Medium, Location, Artists) changed.
+    void LookupListChanged(const QString& table);
+    void PhotographsChanged(qint32 itemId);
+
+private:
+    AppEvents() = default;
+};
