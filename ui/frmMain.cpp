@@ -3,24 +3,45 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
+#include "core/MessageService.h"
 #include "core/modGeneral.h"
 #include "diary/CReminders.h"
+#include "search/CFilter.h"
+#include "ui/CurrentItemEditor.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
 
 namespace {
 const char kModule[] = "frmMain";
+
+const QStringList kMenuNames = {"mnuItems", "mnuConfigure", "mnuMedia", "mnuPages",
+                                "mnuPref",  "mnuSearch",    "mnuHelp"};
+const QStringList kMainModeTools = {
+    "mnuItems",         "mnuConfigure", "mnuMedia",  "mnuPages",
+    "mnuPref",          "mnuSearch",    "mnuHelp",   "btnSearch",
+    "btnTextualSearch", "btnAdd",       "btnFilter", "btnCollections",
+    "cmbOrderBy",       "btnAZ",        "btnZA",     "btnHelp"};
+const QStringList kNeedsItemTools = {"mnuMedia",           "mnuFileDeleteItem", "mnuPrint",
+                                     "mnuSearchandReport", "mnuTextSearch",     "mnuPages",
+                                     "btnSearch",          "btnTextualSearch",  "btnPrint"};
 
 const char kStyle[] = R"(
 #SectionPanel { background: #1f3b2d; }
@@ -32,9 +53,13 @@ const char kStyle[] = R"(
 #SectionPanel QPushButton:checked { background: #3b6b53; border-left-color: #e0b64a; }
 #SectionPanel QPushButton:disabled { color: #7f9487; }
 #SectionBrand { color: #e0b64a; font-size: 15pt; font-weight: bold; padding: 16px 14px 12px; }
-#picWelcome { background: #f6f3ea; }
+#picWelcome, .NotYet { background: #f6f3ea; }
 #lblName { color: #23302a; font-size: 13pt; }
 )";
+
+QString Crlf(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -46,11 +71,33 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(BuildSectionPanel());
     views_ = new QStackedWidget(central);
     views_->setObjectName(QStringLiteral("views"));
-    views_->addWidget(BuildHomePage());
+    views_->insertWidget(HomeView, BuildHomePage());
+    views_->insertWidget(CollectionsView,
+                         BuildNotYetView(QStringLiteral("uscCollections1"),
+                                         QStringLiteral("Collections"), QString()));
+    views_->insertWidget(DetailsView, BuildNotYetView(QStringLiteral("picDetails"),
+                                                      QStringLiteral("Items"), QString()));
+    views_->insertWidget(
+        DiaryView, BuildNotYetView(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
+                                   QStringLiteral("The diary is not available in this version of "
+                                                  "Gaugemark yet. Your reminders are kept safe "
+                                                  "and are counted on the home page.")));
+    views_->insertWidget(
+        ContactsView,
+        BuildNotYetView(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
+                        QStringLiteral("The address book is not available in this version of "
+                                       "Gaugemark yet.")));
+    webLinksHost_ = new QWidget(views_);
+    webLinksHost_->setObjectName(QStringLiteral("WebLinksHost"));
+    webLinksHost_->setLayout(new QVBoxLayout);
+    webLinksHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    views_->insertWidget(WebLinksView, webLinksHost_);
     layout->addWidget(views_, 1);
     setCentralWidget(central);
     setStyleSheet(QString::fromLatin1(kStyle));
     BuildMenus();
+    BuildToolbar();
+    RegisterHandlers();
     resize(1024, 720);
     Form_Load();
 }
@@ -70,9 +117,9 @@ QWidget* frmMain::BuildSectionPanel() {
         button->setObjectName(QStringLiteral("cmdButton%1").arg(i));
         button->setCheckable(i != Help && i != Exit);
         button->setCursor(Qt::PointingHandCursor);
-        // Sections are switched on as the views behind them arrive; a button
-        // with nothing behind it stays off rather than pretend.
-        button->setEnabled(i == Exit);
+        // The collection sections switch on when their pages are in place;
+        // until then they stay off rather than pretend.
+        button->setEnabled(i >= Diary);
         connect(button, &QPushButton::clicked, this, [this, i] { SectionClicked(i); });
         cmdButton_[static_cast<size_t>(i)] = button;
         if (i == Help) {
@@ -104,27 +151,160 @@ QWidget* frmMain::BuildHomePage() {
     return page;
 }
 
-QAction* frmMain::AddAction(QMenu* menu, const QString& name, const QString& caption) {
-    auto* action = menu->addAction(caption);
-    action->setObjectName(name);
+QWidget* frmMain::BuildNotYetView(const QString& name, const QString& title, const QString& text) {
+    auto* view = new QFrame(this);
+    view->setObjectName(name);
+    view->setProperty("class", QStringLiteral("NotYet"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(48, 48, 48, 48);
+    auto* heading = new QLabel(QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped()), view);
+    layout->addWidget(heading);
+    auto* body = new QLabel(text, view);
+    body->setWordWrap(true);
+    layout->addWidget(body);
+    layout->addStretch(1);
+    return view;
+}
+
+QMenu* frmMain::AddMenu(const QString& name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    commands_.Register(name, menu->menuAction());
+    return menu;
+}
+
+QAction* frmMain::AddTool(QMenu* menu, const QString& name, const QString& caption) {
+    auto* action = new QAction(caption, this);
+    commands_.Register(name, action);
     connect(action, &QAction::triggered, this, [this, name] { Dispatch(name); });
+    if (menu) {
+        menu->addAction(action);
+    }
     return action;
 }
 
 void frmMain::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    AddAction(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    AddAction(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Gaugemark..."));
+    QMenu* file = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    AddTool(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print..."));
+    AddTool(file, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
+    file->addSeparator();
+    AddTool(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+
+    QMenu* items = AddMenu(QStringLiteral("mnuItems"), QStringLiteral("&Items"));
+    AddTool(items, QStringLiteral("mnuFileNewItem"), QStringLiteral("&New Item..."));
+    AddTool(items, QStringLiteral("mnuFileDeleteItem"), QStringLiteral("&Delete Item"));
+
+    QMenu* configure = AddMenu(QStringLiteral("mnuConfigure"), QStringLiteral("&Configure"));
+    AddTool(configure, QStringLiteral("mnuConfigureCollections"),
+            QStringLiteral("Configure Inventories..."));
+    configure->addSeparator();
+    AddTool(configure, QStringLiteral("mnuConfigureCategories"), QStringLiteral("Category..."));
+    AddTool(configure, QStringLiteral("mnuConfigureSubCategories"),
+            QStringLiteral("Sub-Category..."));
+    AddTool(configure, QStringLiteral("mnuConfigureMedium"), QStringLiteral("Medium..."));
+    AddTool(configure, QStringLiteral("mnuConfigureLocations"), QStringLiteral("Location..."));
+    AddTool(configure, QStringLiteral("mnuConfigureArtistLibrary"),
+            QStringLiteral("Artist (Library)..."));
+    configure->addSeparator();
+    AddTool(configure, QStringLiteral("mnuConfigureFilter"), QStringLiteral("&Filter..."));
+    AddTool(configure, QStringLiteral("mnuConfigureUseWebDisplay"),
+            QStringLiteral("Use &Web Display"))
+        ->setCheckable(true);
+
+    QMenu* media = AddMenu(QStringLiteral("mnuMedia"), QStringLiteral("&Media"));
+    AddTool(media, QStringLiteral("mnuMultiAddPhotograph"), QStringLiteral("&Photographs..."));
+    AddTool(media, QStringLiteral("mnuMultiAddDocument"), QStringLiteral("&Documents..."));
+    AddTool(media, QStringLiteral("mnuMultiAddVideoClip"), QStringLiteral("&Video Clips..."));
+    AddTool(media, QStringLiteral("mnuMultiAddVoiceRecording"),
+            QStringLiteral("Voice &Recordings..."));
+
+    AddMenu(QStringLiteral("mnuPages"), QStringLiteral("P&ages"));
+
+    QMenu* pref = AddMenu(QStringLiteral("mnuPref"), QStringLiteral("&Preferences"));
+    AddTool(pref, QStringLiteral("mnuPrefItemScroller"), QStringLiteral("Item &Display..."));
+    AddTool(pref, QStringLiteral("mnuPrefCaptions"), QStringLiteral("&Captions..."));
+    AddTool(pref, QStringLiteral("mnuPrefUseWebDisplay"), QStringLiteral("Use &Web Display"));
+
+    QMenu* search = AddMenu(QStringLiteral("mnuSearch"), QStringLiteral("&Search"));
+    AddTool(search, QStringLiteral("mnuSearchandReport"), QStringLiteral("Search and &Report..."));
+    AddTool(search, QStringLiteral("mnuToolsSearch"), QStringLiteral("&Search..."));
+    AddTool(search, QStringLiteral("mnuTextSearch"), QStringLiteral("&Text Search..."));
+
+    QMenu* help = AddMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    AddTool(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents"));
+    AddTool(help, QStringLiteral("mnuGettingStarted"), QStringLiteral("&Getting Started..."));
+    AddTool(help, QStringLiteral("mnuHelpHomepage"), QStringLiteral("&Home Page"));
+    help->addSeparator();
+    AddTool(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Gaugemark..."));
+}
+
+void frmMain::BuildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("ToolBar"));
+    toolbar_->setMovable(false);
+    const std::pair<const char*, const char*> tools[] = {
+        {"btnAdd", "Add"},
+        {"btnCollections", "Configure Inventories"},
+        {"btnFilter", "Filter"},
+        {"btnSearch", "Search"},
+        {"btnTextualSearch", "Text Search"},
+        {"btnPrint", "Print"},
+        {"btnApply", "Apply"},
+    };
+    for (const auto& [name, caption] : tools) {
+        toolbar_->addAction(
+            AddTool(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption)));
+    }
+    toolbar_->addSeparator();
+    toolbar_->addWidget(new QLabel(QStringLiteral(" Order by "), toolbar_));
+    cmbOrderBy_ = new QComboBox(toolbar_);
+    cmbOrderBy_->setObjectName(QStringLiteral("cmbOrderBy"));
+    cmbOrderBy_->setMinimumWidth(160);
+    commands_.Register(QStringLiteral("cmbOrderBy"), toolbar_->addWidget(cmbOrderBy_));
+    cmbOrderBy_->setEnabled(true);  // the toolbar action governs it
+    for (const auto& [name, caption] : {std::pair{"btnAZ", "A-Z"}, std::pair{"btnZA", "Z-A"}}) {
+        QAction* action = AddTool(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption));
+        action->setCheckable(true);
+        toolbar_->addAction(action);
+    }
+    toolbar_->addSeparator();
+    toolbar_->addAction(AddTool(nullptr, QStringLiteral("btnHelp"), QStringLiteral("Help")));
+}
+
+void frmMain::RegisterHandlers() {
+    const auto noAction = [] {};
+    for (const QString& menu : kMenuNames) {
+        commands_.SetHandler(menu, noAction);
+    }
+    commands_.SetHandler(QStringLiteral("mnuFile"), noAction);
+    commands_.SetHandler(QStringLiteral("cmbOrderBy"), noAction);
+    commands_.SetHandler(
+        QStringLiteral("mnuFileExit"),
+        [this] {
+            App().IsBusy = false;
+            close();
+        },
+        true);
+    commands_.SetHandler(QStringLiteral("mnuHelpAbout"), [this] { ShowAbout(); });
+    commands_.SetHandler(QStringLiteral("mnuHelpHomepage"), [] {
+        TraceEntry(QString::fromLatin1(kModule), QStringLiteral("SwitchToHomepage"));
+    });
+    commands_.SetHandler(QStringLiteral("mnuContents"), [this] { OpenHelp(); });
+    commands_.SetHandler(QStringLiteral("btnHelp"), [this] { OpenHelp(); });
+    commands_.SetHandler(QStringLiteral("btnAZ"), [this] { SetSortDirection("ASC"); });
+    commands_.SetHandler(QStringLiteral("btnZA"), [this] { SetSortDirection("DESC"); });
+    commands_.SetEnabled(
+        {QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit"), QStringLiteral("mnuHelp"),
+         QStringLiteral("mnuContents"), QStringLiteral("mnuHelpHomepage"),
+         QStringLiteral("mnuHelpAbout"), QStringLiteral("btnHelp")},
+        true);
 }
 
 void frmMain::Form_Load() {
     Guarded(kModule, "Form_Load", [this] {
         setWindowTitle(kAppTitle);
         welcome_ = WelcomeText();
-        lblName_->setText(QString(welcome_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lblName_->setText(Crlf(welcome_));
         ShowUnactionedReminders();
         loadComplete_ = true;
     });
@@ -133,13 +313,41 @@ void frmMain::Form_Load() {
 void frmMain::ShowUnactionedReminders() {
     Guarded(kModule, "ShowUnactionedReminders", [this] {
         welcome_ = WithReminderNotice(welcome_, CReminders::CountDue(QDate::currentDate()));
-        lblName_->setText(QString(welcome_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lblName_->setText(Crlf(welcome_));
     });
 }
 
+frmMain::View frmMain::CurrentView() const {
+    return static_cast<View>(views_->currentIndex());
+}
+
+void frmMain::ShowView(View view) {
+    views_->setCurrentIndex(view);
+}
+
 QString frmMain::CheckIfItemNeedsSaved() {
-    return GuardedOr(kModule, "CheckIfItemNeedsSaved", QStringLiteral("No"),
-                     [] { return QStringLiteral("No"); });
+    return GuardedOr(kModule, "CheckIfItemNeedsSaved", QStringLiteral("Cancel"), [this] {
+        QString result = QStringLiteral("No");
+        if (!itemEditor_ || !itemEditor_->HasCurrentItem() || !itemEditor_->CurrentItemChanged()) {
+            return result;
+        }
+        result = MessageService::Instance().ShowMessage(
+            QStringLiteral("Warning"),
+            QStringLiteral("Do you want to save changes to item '") +
+                itemEditor_->CurrentItemTitle() + QStringLiteral("'?"),
+            QString(), true, true, false, true);
+        if (result == QStringLiteral("Yes")) {
+            if (!itemEditor_->SaveCurrentItem()) {
+                result = QStringLiteral("Cancel");
+            }
+        } else if (result == QStringLiteral("No")) {
+            itemEditor_->CancelCurrentItemChanges();
+        }
+        if (result != QStringLiteral("Cancel")) {
+            itemEditor_->RestartEditing();
+        }
+        return result;
+    });
 }
 
 void frmMain::Dispatch(const QString& toolName) {
@@ -148,32 +356,165 @@ void frmMain::Dispatch(const QString& toolName) {
         return;
     }
     app.IsBusy = true;
-    Guarded(kModule, "ActiveBar1_ToolClick", [this, &toolName, &app] {
-        if (toolName == QStringLiteral("mnuFileExit")) {
-            if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
-                return;
-            }
-            app.IsBusy = false;
-            close();
-        } else if (toolName == QStringLiteral("mnuHelpAbout")) {
-            ShowAbout();
+    Guarded(kModule, "ActiveBar1_ToolClick", [this, &toolName] {
+        const CommandTable::Command* command = commands_.Find(toolName);
+        if (!command || !command->handler) {
+            return;
         }
+        if (command->asksFirst && CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+            return;
+        }
+        command->handler();
     });
     app.IsBusy = false;
 }
 
 void frmMain::SectionClicked(int index) {
     Guarded(kModule, "cmdButton_Click", [this, index] {
-        if (App().IsLoading || App().IsBusy || index == currentSection_) {
+        AppState& app = App();
+        if (app.IsLoading || app.IsBusy || index == currentSection_) {
             return;
         }
         if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+            // The button must not look chosen when the switch was refused.
+            cmdButton_[static_cast<size_t>(index)]->setChecked(false);
             return;
         }
-        if (index == Exit) {
-            close();
+        app.CurrentFilter = std::make_unique<CFilter>();
+        app.CurrentCollectionType = index;
+        switch (index) {
+            case Diary:
+                setWindowTitle(kAppTitle + QStringLiteral(" - Diary"));
+                ShowView(DiaryView);
+                break;
+            case Contacts:
+                setWindowTitle(kAppTitle + QStringLiteral(" - Contacts"));
+                ShowView(ContactsView);
+                break;
+            case WWW:
+                setWindowTitle(kAppTitle + QStringLiteral(" - WWW"));
+                WebLinks();
+                ShowView(WebLinksView);
+                break;
+            case Help:
+                OpenHelp();
+                return;
+            case Exit:
+                close();
+                return;
+            default:
+                return;
+        }
+        currentSection_ = index;
+        for (int i = 0; i < kSectionCount; ++i) {
+            cmdButton_[static_cast<size_t>(i)]->setChecked(i == index);
         }
     });
+}
+
+QString frmMain::HelpFilePath() {
+    return QDir(App().HomeFolder).filePath(QStringLiteral("Help/index.html"));
+}
+
+void frmMain::OpenHelp() {
+    Guarded(kModule, "OpenHelp", [] {
+        const QString path = HelpFilePath();
+        if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+            MessageService::Instance().Notify(
+                QStringLiteral("Path Error"),
+                QStringLiteral("The help file %1 could not be opened.")
+                    .arg(QDir::toNativeSeparators(path)),
+                MessagePresenter::Icon::Warning);
+        }
+    });
+}
+
+QWebEngineView* frmMain::WebLinks() {
+    // Created on first use: the web engine is too heavy to start for a user
+    // who never opens this page.
+    if (!uscOpening1_) {
+        uscOpening1_ = new QWebEngineView(webLinksHost_);
+        uscOpening1_->setObjectName(QStringLiteral("uscOpening1"));
+        webLinksHost_->layout()->addWidget(uscOpening1_);
+        uscOpening1_->load(QUrl::fromLocalFile(
+            QDir(App().HomeFolder).filePath(QStringLiteral("Help/weblinks.html"))));
+    }
+    return uscOpening1_;
+}
+
+QString frmMain::WebLinksAddress() const {
+    return webLinksAddress_;
+}
+
+void frmMain::EmailClicked(const QString& address) {
+    Guarded(kModule, "EmailClicked", [&address] {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        const bool opened = QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + address));
+        QApplication::restoreOverrideCursor();
+        if (!opened) {
+            MessageService::Instance().Notify(
+                QStringLiteral("Information"),
+                QStringLiteral("No e-mail program is set up on this computer."),
+                MessagePresenter::Icon::Information);
+        }
+    });
+}
+
+void frmMain::WebSiteClicked(const QString& address) {
+    Guarded(kModule, "WebSiteClicked", [this, &address] {
+        QWebEngineView* view = WebLinks();
+        currentSection_ = WWW;
+        for (int i = 0; i < kSectionCount; ++i) {
+            cmdButton_[static_cast<size_t>(i)]->setChecked(i == WWW);
+        }
+        setWindowTitle(kAppTitle + QStringLiteral(" - WWW"));
+        ShowView(WebLinksView);
+        QApplication::processEvents();
+        webLinksAddress_ = QUrl::fromUserInput(address).toString();
+        view->load(QUrl(webLinksAddress_));
+    });
+}
+
+void frmMain::SetSortDirection(const QString& direction) {
+    App().SortDirection = direction;
+    commands_.Action(QStringLiteral("btnAZ"))->setChecked(direction == QStringLiteral("ASC"));
+    commands_.Action(QStringLiteral("btnZA"))->setChecked(direction == QStringLiteral("DESC"));
+}
+
+void frmMain::EnableMenus() {
+    commands_.SetEnabled(kMainModeTools, true);
+    commands_.Action(QStringLiteral("btnCollections"))
+        ->setEnabled(commands_.IsImplemented(QStringLiteral("btnCollections")) &&
+                     App().CurrentCollectionType != 1);
+    SetSortDirection(App().SortDirection);
+    const int count =
+        App().HasDb()
+            ? App()
+                  .Db()
+                  .Scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE CollectionID = ?"),
+                          {App().CurrentCollectionID})
+                  .toInt()
+            : 0;
+    App().NoItems = count == 0;
+    if (App().NoItems) {
+        DisableNoItemsMenus();
+    } else {
+        EnableNoItemsMenus();
+    }
+}
+
+void frmMain::DisableMenus() {
+    QStringList tools = kMainModeTools;
+    tools << QStringLiteral("btnPrint");
+    commands_.SetEnabled(tools, false);
+}
+
+void frmMain::EnableNoItemsMenus() {
+    commands_.SetEnabled(kNeedsItemTools, true);
+}
+
+void frmMain::DisableNoItemsMenus() {
+    commands_.SetEnabled(kNeedsItemTools, false);
 }
 
 frmSplash* frmMain::ShowAbout() {

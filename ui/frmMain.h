@@ -1,17 +1,26 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 
+#include "ui/CommandTable.h"
+
 class QAction;
+class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QToolBar;
+class QWebEngineView;
+class CurrentItemEditor;
 class frmSplash;
 
 // The one top-level window: the sections down the left, one view at a time on
-// the right. It dispatches commands; the work lives with the pieces it calls.
+// the right, and the named tools of the menus and toolbar. It dispatches; the
+// work lives with the pieces it calls.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,6 +30,7 @@ public:
         QStringLiteral("Diary"),     QStringLiteral("Contacts"), QStringLiteral("WWW"),
         QStringLiteral("Help"),      QStringLiteral("Exit")};
     enum Section { Inventory, Layouts, Spotting, Diary, Contacts, WWW, Help, Exit };
+    enum View { HomeView, CollectionsView, DetailsView, DiaryView, ContactsView, WebLinksView };
 
     explicit frmMain(QWidget* parent = nullptr);
 
@@ -28,13 +38,28 @@ public:
     // The welcome text exactly as composed, line breaks included.
     const QString& Welcome() const { return welcome_; }
     int CurrentSection() const { return currentSection_; }
+    View CurrentView() const;
+    CommandTable& Commands() { return commands_; }
 
+    void SetItemEditor(CurrentItemEditor* editor) { itemEditor_ = editor; }
     // "Yes", "No" or "Cancel"; "No" when nothing needs saving.
     QString CheckIfItemNeedsSaved();
     // A tool of the menus or toolbar, by name. Ignored while loading or busy.
     void Dispatch(const QString& toolName);
     void SectionClicked(int index);
     frmSplash* ShowAbout();
+
+    void EnableMenus();
+    void DisableMenus();
+    void EnableNoItemsMenus();
+    void DisableNoItemsMenus();
+
+    // Notifications from the contacts view.
+    void EmailClicked(const QString& address);
+    void WebSiteClicked(const QString& address);
+    QString WebLinksAddress() const;
+
+    static QString HelpFilePath();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,13 +69,28 @@ private:
     void ShowUnactionedReminders();
     QWidget* BuildSectionPanel();
     QWidget* BuildHomePage();
+    QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
     void BuildMenus();
-    QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
+    void BuildToolbar();
+    void RegisterHandlers();
+    QAction* AddTool(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* AddMenu(const QString& name, const QString& caption);
+    void ShowView(View view);
+    void OpenHelp();
+    void SetSortDirection(const QString& direction);
+    QWebEngineView* WebLinks();
 
+    CommandTable commands_;
+    CurrentItemEditor* itemEditor_ = nullptr;
     bool loadComplete_ = false;
     int currentSection_ = -1;
     QString welcome_;
     QLabel* lblName_ = nullptr;
     QStackedWidget* views_ = nullptr;
+    QWidget* webLinksHost_ = nullptr;
+    QPointer<QWebEngineView> uscOpening1_;
+    QString webLinksAddress_;
+    QToolBar* toolbar_ = nullptr;
+    QComboBox* cmbOrderBy_ = nullptr;
     std::array<QPushButton*, kSectionCount> cmdButton_{};
 };
