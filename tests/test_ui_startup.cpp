@@ -72,7 +72,10 @@ private Q_SLOTS:
 void TestStartup::cleanup() {
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        windows.append(w);
+        // Owned windows (popups, dialogs) go with their owner.
+        if (!w->parentWidget()) {
+            windows.append(w);
+        }
     }
     for (const QPointer<QWidget>& w : windows) {
         delete w.data();
