@@ -43,6 +43,12 @@ void AddReminders(const TestHome& home, int dueToday, int dueTomorrow) {
         "INSERT INTO Reminders (ReminderDate, Reminder, Actioned) VALUES ('20000101', 'r', 1)");
 }
 
+// Starts the program as a user would, on a screen of the given width.
+void Start(StartupSequence& startup, int width = 1024) {
+    startup.SetScreenWidth(width);
+    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+}
+
 int MainWindowCount() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -124,8 +130,7 @@ void TestStartup::welcomeCountsDueReminders() {
     TestHome home(false);
     AddReminders(home, due, 2);
     StartupSequence startup;
-    startup.SetScreenWidth(1024);
-    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    Start(startup);
     QCOMPARE(startup.MainWindow()->Welcome(), kWelcome + notice);
 }
 
@@ -184,8 +189,7 @@ void TestStartup::badDatabaseStopsStartUntouched() {
 void TestStartup::closeRefusedWhileLoadingOrBusy() {
     TestHome home(false);
     StartupSequence startup;
-    startup.SetScreenWidth(1024);
-    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    Start(startup);
     QPointer<frmMain> main = startup.MainWindow();
     App().IsBusy = true;
     QVERIFY(!main->close());
@@ -203,8 +207,7 @@ void TestStartup::closeRefusedWhileLoadingOrBusy() {
 void TestStartup::exitButtonShutsDown() {
     TestHome home(false);
     StartupSequence startup;
-    startup.SetScreenWidth(1024);
-    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    Start(startup);
     frmMain* main = startup.MainWindow();
     auto* exit = main->findChild<QPushButton*>("cmdButton7");
     QCOMPARE(exit->text(), QString("Exit"));
@@ -218,8 +221,7 @@ void TestStartup::exitButtonShutsDown() {
 void TestStartup::aboutWindow() {
     TestHome home(false);
     StartupSequence startup;
-    startup.SetScreenWidth(1024);
-    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    Start(startup);
     frmSplash* about = startup.MainWindow()->ShowAbout();
     QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Build %1.%2.%3")
                                                                   .arg(GAUGEMARK_VERSION_MAJOR)
@@ -234,8 +236,7 @@ void TestStartup::aboutWindow() {
 void TestStartup::backupNeedsTheUtility() {
     TestHome home(false);
     StartupSequence startup;
-    startup.SetScreenWidth(1024);
-    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    Start(startup);
     QPointer<frmMain> main = startup.MainWindow();
     MessageService& messages = MessageService::Instance();
 

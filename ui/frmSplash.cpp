@@ -107,19 +107,13 @@ void frmSplash::cmdBackup_Click() {
         }
         const QString program = BackupProgramPath();
         const QFileInfo info(program);
-        if (!info.exists() || !info.isExecutable()) {
+        const bool present = info.exists() && info.isExecutable();
+        if (!present || !QProcess::startDetached(program, {}, App().HomeFolder)) {
             messages.Notify(QStringLiteral("Path Error"),
-                            QStringLiteral("The backup/restore utility was not found at %1. "
+                            QStringLiteral("The backup/restore utility %1 could not be %2. "
                                            "Gaugemark will keep running.")
-                                .arg(QDir::toNativeSeparators(program)),
-                            MessagePresenter::Icon::Warning);
-            return;
-        }
-        if (!QProcess::startDetached(program, {}, App().HomeFolder)) {
-            messages.Notify(QStringLiteral("Path Error"),
-                            QStringLiteral("The backup/restore utility at %1 could not be "
-                                           "started. Gaugemark will keep running.")
-                                .arg(QDir::toNativeSeparators(program)),
+                                .arg(QDir::toNativeSeparators(program),
+                                     present ? QStringLiteral("started") : QStringLiteral("found")),
                             MessagePresenter::Icon::Warning);
             return;
         }
