@@ -1,5 +1,7 @@
 #include "core/AppState.h"
 
+#include "collections/CCaptionSet.h"
+#include "collections/CCollections.h"
 #include "core/AppError.h"
 #include "search/CFilter.h"
 

@@ -6,6 +6,8 @@
 #include "core/Connection.h"
 #include "core/ExceptionLogger.h"
 
+class CCaptionSet;
+class CCollections;
 class CFilter;
 
 // What the whole program shares for the length of a run. Windows and records
@@ -24,6 +26,11 @@ struct AppState {
     QString HomeFolder;
     qint32 CurrentCollectionID = 0;
     int CurrentCollectionType = 0;
+    // The collections of the current section (GetCollections rebuilds it).
+    std::unique_ptr<CCollections> Collections;
+    // The captions of the current collection; replaced, never edited, when a
+    // collection is chosen.
+    std::unique_ptr<CCaptionSet> CaptionSet;
     bool NoCollectionChosen = true;
     std::unique_ptr<CFilter> CurrentFilter;
     QString SortDirection = QStringLiteral("ASC");
