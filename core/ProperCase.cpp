@@ -19,11 +19,22 @@ bool IsWordBreak(QChar c) {
 
 QString ProperCase(QStringView text) {
     QString result(text.size(), Qt::Uninitialized);
-    QChar* out = result.data();
+    ProperCaseInto(text, result.data());
+    return result;
+}
+
+void ProperCaseInto(QStringView text, QChar* out) {
     bool wordStart = true;
     for (const QChar c : text) {
-        *out++ = wordStart ? c.toUpper() : c.toLower();
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            // Plain ASCII, which most labels are, without the Unicode tables.
+            const bool upper = u >= 'A' && u <= 'Z';
+            const bool lower = u >= 'a' && u <= 'z';
+            *out++ = QChar(wordStart && lower ? u - 0x20 : !wordStart && upper ? u + 0x20 : u);
+        } else {
+            *out++ = wordStart ? c.toUpper() : c.toLower();
+        }
         wordStart = IsWordBreak(c);
     }
-    return result;
 }

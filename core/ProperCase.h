@@ -7,3 +7,6 @@
 // blanks (space, tab, line breaks, NUL) separate words; punctuation belongs to
 // its word, so "o'neill" gives "O'neill" and "class-47" gives "Class-47".
 QString ProperCase(QStringView text);
+
+// ProperCase(text) written to out, which has room for text.size() characters.
+void ProperCaseInto(QStringView text, QChar* out);

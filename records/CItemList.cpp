@@ -6,16 +6,15 @@
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/ErrorHandling.h"
-#include "core/ProperCase.h"
 #include "core/TextRoutines.h"
 #include "core/modDatabase.h"
+#include "records/ItemLabeller.h"
+#include "records/RowCursor.h"
 #include "search/CFilter.h"
 
 namespace {
 
 const char kModule[] = "modGeneral";
-constexpr int kAbbreviationLength = 5;
-constexpr int kDateLength = 15;
 // Page keys hold six digits per position.
 constexpr int kMaxPosition = 999999;
 
@@ -89,34 +88,6 @@ int LabelColumn(int orderBy) {
     }
 }
 
-const QString& NoneLabel() {
-    static const QString none = QStringLiteral("none");
-    return none;
-}
-
-QString NumberText(const QVariant& value) {
-    if (value.typeId() == QMetaType::Double) {
-        return QString::number(value.toDouble(), 'g', 15);
-    }
-    return QString::number(value.toLongLong());
-}
-
-// ItemLabel in proper case. Text labels, by far the most common, are cut and
-// cased straight from the row's text without intermediate copies: the list of
-// a large collection is built label by label.
-QString Abbreviation(int orderBy, const QVariant& value) {
-    const bool plainText = value.typeId() == QMetaType::QString && orderBy != CFilter::Archived &&
-                           orderBy != CFilter::OriginalDate &&
-                           orderBy != CFilter::OriginalDateApprox;
-    if (plainText) {
-        const QStringView text = QStringView(*static_cast<const QString*>(value.constData()))
-                                     .trimmed()
-                                     .left(kAbbreviationLength);
-        return ProperCase(text.isEmpty() ? QStringView(NoneLabel()) : text);
-    }
-    return ProperCase(CItemList::ItemLabel(orderBy, value));
-}
-
 void CheckPosition(int position, int count) {
     if (position < 1 || position > count) {
         throw AppError(9, QStringLiteral("Gaugemark"), QStringLiteral("Subscript out of range"));
@@ -133,9 +104,19 @@ CItemList& ItemList() {
 }
 
 QString CItemList::MakePageKey(int first, int last) {
-    return QStringLiteral("P%1%2")
-        .arg(first, 6, 10, QLatin1Char('0'))
-        .arg(last, 6, 10, QLatin1Char('0'));
+    if (first < 0 || first > kMaxPosition || last < 0 || last > kMaxPosition) {
+        return QStringLiteral("P%1%2")
+            .arg(first, 6, 10, QLatin1Char('0'))
+            .arg(last, 6, 10, QLatin1Char('0'));
+    }
+    // Written digit by digit: a large list makes thousands of these.
+    QChar key[13];
+    key[0] = QLatin1Char('P');
+    for (int i = 6; i >= 1; --i, first /= 10, last /= 10) {
+        key[i] = QLatin1Char(static_cast<char>('0' + first % 10));
+        key[i + 6] = QLatin1Char(static_cast<char>('0' + last % 10));
+    }
+    return QString(key, 13);
 }
 
 bool CItemList::IsPageKey(const QString& key) {
@@ -185,35 +166,6 @@ const QString& CItemList::PageStatement() {
     return sql;
 }
 
-QString CItemList::ItemLabel(int orderBy, const QVariant& value) {
-    if (value.isNull()) {
-        return NoneLabel();
-    }
-    orderBy = NormalisedOrder(orderBy);
-    QString label;
-    const bool isNumber = value.typeId() == QMetaType::LongLong ||
-                          value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double;
-    switch (orderBy) {
-        case CFilter::Archived:
-            label = value.toLongLong() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
-            break;
-        case CFilter::OriginalDateApprox:
-            label = value.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
-            break;
-        case CFilter::OriginalDate: {
-            // A date is shown whole, in the user's own short form.
-            const QString text = value.toString().trimmed().left(kDateLength);
-            return text.isEmpty() ? NoneLabel() : FormatStoredDate(text);
-        }
-        default:
-            label = isNumber ? NumberText(value) : value.toString().trimmed();
-    }
-    if (label.isEmpty()) {
-        return NoneLabel();
-    }
-    return label.left(kAbbreviationLength);
-}
-
 QList<ItemPage> CItemList::BuildPages(const std::vector<CItemDesc>& items, int pageSize) {
     const int count = static_cast<int>(items.size());
     if (pageSize < 1) {
@@ -226,10 +178,12 @@ QList<ItemPage> CItemList::BuildPages(const std::vector<CItemDesc>& items, int p
     pages.reserve((count + pageSize - 1) / pageSize);
     for (int first = 1; first <= count; first += pageSize) {
         const int last = std::min(count, first + pageSize - 1);
-        pages.append(
-            ItemPage{MakePageKey(first, last),
-                     items[first - 1].ItemAbbr + QStringLiteral(" - ") + items[last - 1].ItemAbbr,
-                     first, last});
+        const QString& from = items[first - 1].ItemAbbr;
+        const QString& to = items[last - 1].ItemAbbr;
+        QString caption;
+        caption.reserve(from.size() + 3 + to.size());
+        caption.append(from).append(QLatin1String(" - ")).append(to);
+        pages.append(ItemPage{MakePageKey(first, last), caption, first, last});
     }
     return pages;
 }
@@ -260,10 +214,11 @@ void CItemList::Organise(bool showFirstPage) {
     std::vector<CItemDesc> items;
     items.reserve(previousCount);
     const int labelColumn = LabelColumn(orderBy);
-    for (Recordset rs = db.OpenRecordset(ListStatement(orderBy, descending, condition), params);
-         !rs.AtEnd(); rs.MoveNext()) {
+    ItemLabeller labeller(orderBy);
+    RowCursor row(db, ListStatement(orderBy, descending, condition), params);
+    while (row.Next()) {
         items.push_back(
-            CItemDesc{rs.Field(0).toInt(), Abbreviation(orderBy, rs.Field(labelColumn))});
+            CItemDesc{static_cast<qint32>(row.Int(0)), labeller.Abbreviation(row, labelColumn)});
     }
     if (items.empty()) {
         return;

@@ -88,8 +88,6 @@ public:
     // The statement that reads the display entries of a set of items; its one
     // parameter is a JSON array of the keys.
     static const QString& PageStatement();
-    // The label of a list row from its label field, before proper case.
-    static QString ItemLabel(int orderBy, const QVariant& value);
     static QList<ItemPage> BuildPages(const std::vector<CItemDesc>& items, int pageSize);
 
 Q_SIGNALS:

@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 #include "core/ProperCase.h"
 #include "records/CItemList.h"
+#include "records/ItemLabeller.h"
 #include "search/CFilter.h"
 
 namespace {
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void pageKeys();
     void labels_data();
     void labels();
+    void textLabelsFromStoredTitles();
     void pages_data();
     void pages();
     void orderings_data();
@@ -161,7 +163,6 @@ void TestItemList::labels_data() {
     QTest::newRow("free date cut to 15")
         << 11 << QVariant(" circa 1950s or later") << "circa 1950s or ";
     QTest::newRow("blank date") << 11 << QVariant(" ") << "none";
-    QTest::newRow("unknown order is title") << 99 << QVariant("Gresley") << "Gresl";
 }
 
 void TestItemList::labels() {
@@ -169,7 +170,36 @@ void TestItemList::labels() {
     QFETCH(QVariant, value);
     QFETCH(QString, expected);
     TestHome home(false);  // dates in the UK short form
-    QCOMPARE(CItemList::ItemLabel(orderBy, value), expected);
+    QCOMPARE(ItemLabeller::LabelFor(orderBy, value), expected);
+}
+
+void TestItemList::textLabelsFromStoredTitles() {
+    TestHome home;
+    const qint32 c = AddCollection(5);
+    const QList<std::pair<QVariant, QString>> cases = {
+        {QStringLiteral("  \u00e9cole de la gare"), QStringLiteral("\u00c9cole")},
+        {QStringLiteral("zz\u00a0"), QStringLiteral("Zz")},
+        {QStringLiteral(" \t "), QStringLiteral("None")},
+        {QVariant(), QStringLiteral("None")},
+        {QStringLiteral("Ab  "), QStringLiteral("Ab")},
+        {QStringLiteral("alpha one"), QStringLiteral("Alpha")},
+        {QStringLiteral("ALPHA two"), QStringLiteral("Alpha")},
+        {QStringLiteral("o'NEILL"), QStringLiteral("O'nei")},
+        {QStringLiteral("47 401"), QStringLiteral("47 40")},
+    };
+    QList<qint32> ids;
+    for (const auto& [title, label] : cases) {
+        Db().Execute("INSERT INTO Items (CollectionID, Title) VALUES (?, ?)", {c, title});
+        ids << static_cast<qint32>(Db().LastInsertId());
+    }
+    UseCollection(c, 5);
+    CItemList list;
+    QVERIFY(list.OrganiseItems(true));
+    for (int i = 0; i < cases.size(); ++i) {
+        const int position = list.PositionOf(ids[i]);
+        QVERIFY(position > 0);
+        QCOMPARE(list.Item(position).ItemAbbr, cases[i].second);
+    }
 }
 
 void TestItemList::pages_data() {

@@ -1,0 +1,204 @@
+// Times the item list against the bare queries it is built on.
+//
+//   gaugemark-bench           100,000 items, prints one line per measure
+//   gaugemark-bench --smoke   a small database and two runs, checking only that
+//                             the list and the bare queries agree
+//
+// Each line reads NAME ms=<median> floor_ms=<median> ratio=<ms/floor>, the
+// medians taken over several runs in this one process.
+
+#include <sqlite3.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "BenchDatabase.h"
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "core/MessageService.h"
+#include "core/modDatabase.h"
+#include "records/CItemList.h"
+#include "search/CFilter.h"
+
+namespace {
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double TimeMs(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1.0e6;
+}
+
+// The floor: one prepared statement, stepped to the end, every column of every
+// row read as the engine holds it. Returns the rows seen.
+class BareQuery {
+public:
+    BareQuery(sqlite3* db, const QString& sql) {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v3(db, utf8.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_,
+                               nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
+            std::exit(2);
+        }
+    }
+    ~BareQuery() { sqlite3_finalize(stmt_); }
+    BareQuery(const BareQuery&) = delete;
+    BareQuery& operator=(const BareQuery&) = delete;
+
+    int Run(const std::function<void(sqlite3_stmt*)>& bind) {
+        bind(stmt_);
+        int rows = 0;
+        const int columns = sqlite3_column_count(stmt_);
+        std::size_t touched = 0;
+        while (sqlite3_step(stmt_) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(stmt_, c)) {
+                    case SQLITE_INTEGER:
+                        touched += static_cast<std::size_t>(sqlite3_column_int64(stmt_, c));
+                        break;
+                    case SQLITE_FLOAT:
+                        touched += static_cast<std::size_t>(sqlite3_column_double(stmt_, c));
+                        break;
+                    case SQLITE_TEXT:
+                        touched += reinterpret_cast<std::uintptr_t>(sqlite3_column_text(stmt_, c)) +
+                                   static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c));
+                        break;
+                    default:
+                        break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        sink_ += touched;
+        return rows;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    std::size_t sink_ = 0;
+};
+
+struct Measure {
+    QString name;
+    double ms;
+    double floorMs;
+};
+
+bool failed = false;
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        failed = true;
+    }
+}
+
+Measure TimeOrganise(const QString& name, int orderBy, int runs) {
+    App().CurrentFilter->SetOrderBy(orderBy);
+    BareQuery bare(App().Db().Handle(), CItemList::ListStatement(orderBy, false, QString()));
+    const auto bindCollection = [](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, App().CurrentCollectionID);
+    };
+    // Warm both up once so the first run does not pay for the page cache.
+    const int rows = bare.Run(bindCollection);
+    Check(ItemList().OrganiseItems(false), "OrganiseItems succeeds");
+    Check(ItemList().Count() == rows, "OrganiseItems lists every row of its query");
+    std::vector<double> ours, floor;
+    for (int i = 0; i < runs; ++i) {
+        floor.push_back(TimeMs([&] { bare.Run(bindCollection); }));
+        ours.push_back(TimeMs([&] { ItemList().OrganiseItems(false); }));
+    }
+    return {name, Median(ours), Median(floor)};
+}
+
+Measure TimeFetch(int runs) {
+    App().CurrentFilter->SetOrderBy(CFilter::Title);
+    Check(ItemList().OrganiseItems(true), "OrganiseItems succeeds");
+    // A page from the middle of the list, as a user paging through would see.
+    const ItemPage page = ItemList().Pages().at(ItemList().Pages().size() / 2);
+    QByteArray keys = "[";
+    for (int p = page.First; p <= page.Last; ++p) {
+        keys += (p > page.First ? "," : "") + QByteArray::number(ItemList().Item(p).ItemID);
+    }
+    keys += ']';
+    BareQuery bare(App().Db().Handle(), CItemList::PageStatement());
+    const auto bindKeys = [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, keys.constData(), static_cast<int>(keys.size()), SQLITE_STATIC);
+    };
+    const int rows = bare.Run(bindKeys);
+    const int entries = ItemList().FetchChattels(page.First, page.Last).Entries.size();
+    Check(entries == rows && entries == page.Last - page.First + 1,
+          "FetchChattels gives one entry per item of the page");
+    std::vector<double> ours, floor;
+    for (int i = 0; i < runs; ++i) {
+        floor.push_back(TimeMs([&] { bare.Run(bindKeys); }));
+        ours.push_back(TimeMs([&] { ItemList().FetchChattels(page.First, page.Last); }));
+    }
+    return {QStringLiteral("FetchChattels_page"), Median(ours), Median(floor)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(home.errorString()));
+        return 2;
+    }
+    MessageService::Instance().SetScripted(true);
+    App().HomeFolder = home.path();
+    App().ChattelsConnection = OpenDatabaseFile(QDir(home.path()).filePath(kDatabaseFileName));
+    App().CurrentFilter = std::make_unique<CFilter>();
+
+    BenchSizes sizes;
+    if (smoke) {
+        sizes = BenchSizes{2000, 50, 100, 10};
+    }
+    QElapsedTimer generation;
+    generation.start();
+    const BenchDatabase data = GenerateBenchDatabase(App().Db(), sizes);
+    std::fprintf(stderr,
+                 "generated %d items, %d lookup rows per table, %d photographs in %.0f ms\n",
+                 sizes.items + sizes.otherItems, sizes.lookupRows, data.photographs,
+                 static_cast<double>(generation.elapsed()));
+
+    App().CurrentCollectionID = data.collectionId;
+    App().CurrentCollectionType = 3;
+    App().NoCollectionChosen = false;
+
+    const int listRuns = smoke ? 2 : 9;
+    const int pageRuns = smoke ? 2 : 51;
+    const std::vector<Measure> measures = {
+        TimeOrganise(QStringLiteral("OrganiseItems_title"), CFilter::Title, listRuns),
+        TimeOrganise(QStringLiteral("OrganiseItems_maker"), CFilter::Artist, listRuns),
+        TimeFetch(pageRuns),
+    };
+    Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
+
+    QTextStream out(stdout);
+    for (const Measure& m : measures) {
+        out << m.name << " ms=" << QString::number(m.ms, 'f', 3)
+            << " floor_ms=" << QString::number(m.floorMs, 'f', 3)
+            << " ratio=" << QString::number(m.floorMs > 0 ? m.ms / m.floorMs : 0.0, 'f', 2) << '\n';
+    }
+    out.flush();
+    App().ChattelsConnection.reset();
+    return failed ? 1 : 0;
+}
