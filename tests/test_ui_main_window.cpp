@@ -2,15 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QPushButton>
 
 #include "TestHome.h"
 #include "core/AppState.h"
+#include "core/Connection.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
+#include "records/CItemList.h"
+#include "search/CFilter.h"
 #include "ui/CurrentItemEditor.h"
+#include "ui/ItemNavigator.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -94,6 +99,8 @@ private Q_SLOTS:
     void sectionsSwitchOnceAndRespectCancel();
     void sortButtonsAndMenuStates();
     void helpAndLinksOpenThroughTheDesktop();
+    void pagesInNavigatorAndMenu();
+    void orderByListFollowsCaptions();
 };
 
 void TestMainWindow::everyToolIsNamedAndNothingPretends() {
@@ -250,6 +257,74 @@ void TestMainWindow::helpAndLinksOpenThroughTheDesktop() {
     QCOMPARE(main.WebLinksAddress(), QString("file:///nowhere/links.html"));
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("mailto");
+}
+
+namespace {
+void MakeCollection(int items) {
+    Connection& db = App().Db();
+    db.Execute("INSERT INTO System (CollectionID, NoItems) VALUES (20, 25)");
+    db.Execute(
+        "INSERT INTO Captions (CollectionID, FieldName, Caption) "
+        "SELECT 20, FieldName, Caption FROM Captions WHERE CollectionID = 4");
+    for (int i = 1; i <= items; ++i) {
+        db.Execute("INSERT INTO Items (CollectionID, Title) VALUES (20, ?)",
+                   {QString("Loco %1").arg(i, 3, 10, QChar('0'))});
+    }
+    App().CurrentCollectionID = 20;
+    App().CurrentCollectionType = 4;
+    App().CurrentFilter = std::make_unique<CFilter>();
+}
+}  // namespace
+
+void TestMainWindow::pagesInNavigatorAndMenu() {
+    TestHome home;
+    MakeCollection(30);
+    frmMain main;
+    main.show();
+    main.ChangeToMainMode();
+    const QStringList keys = {"P000001000025", "P000026000030"};
+    QCOMPARE(main.Navigator()->Keys(), keys);
+    QCOMPARE(main.Navigator()->SelectedKey(), keys[0]);
+    QCOMPARE(main.OpenPageContent().Entries.size(), 25);
+    QVERIFY(main.findChild<QAction*>(keys[1]) != nullptr);
+    QVERIFY(main.findChild<QAction*>("mnuPages")->isEnabled());
+    // The Pages menu and the tree both go through the save question.
+    FakeEditor editor;
+    main.SetItemEditor(&editor);
+    MessageService::Instance().QueueAnswer("Cancel");
+    main.findChild<QAction*>(keys[1])->trigger();
+    QCOMPARE(main.OpenPageContent().Entries.size(), 25);
+    MessageService::Instance().QueueAnswer("No");
+    main.findChild<QAction*>(keys[1])->trigger();
+    QCOMPARE(main.OpenPageContent().Entries.size(), 5);
+    QCOMPARE(main.OpenPageContent().Entries.first().Caption, QString("Loco 026"));
+    QCOMPARE(main.Navigator()->SelectedKey(), keys[1]);
+    // Z-A rebuilds the list from the top, last title first.
+    main.Dispatch("btnZA");
+    QCOMPARE(main.OpenPageContent().Entries.first().Caption, QString("Loco 030"));
+    QCOMPARE(main.Navigator()->SelectedKey(), keys[0]);
+}
+
+void TestMainWindow::orderByListFollowsCaptions() {
+    TestHome home;
+    MakeCollection(3);
+    App().Db().Execute(
+        "UPDATE Captions SET Caption = 'Running No' WHERE CollectionID = 20 AND "
+        "FieldName = 'InventoryNumber'");
+    App().Db().Execute(
+        "UPDATE Items SET InventoryNumber = CASE Title WHEN 'Loco 001' THEN 'C' "
+        "WHEN 'Loco 002' THEN 'A' ELSE 'B' END");
+    frmMain main;
+    main.show();
+    main.FillOrderBy();
+    auto* combo = main.findChild<QComboBox*>("cmbOrderBy");
+    QCOMPARE(combo->count(), 14);
+    const int index = combo->findText("Running No");
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    QCOMPARE(App().CurrentFilter->OrderBy(), int(CFilter::InventoryNumber));
+    QCOMPARE(main.OpenPageContent().Entries.first().Caption, QString("Loco 002"));
 }
 
 QTEST_MAIN(TestMainWindow)

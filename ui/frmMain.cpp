@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QUrl>
@@ -24,8 +25,10 @@
 #include "core/MessageService.h"
 #include "core/modGeneral.h"
 #include "diary/CReminders.h"
+#include "records/CItemList.h"
 #include "search/CFilter.h"
 #include "ui/CurrentItemEditor.h"
+#include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
 
@@ -62,7 +65,10 @@ QString Crlf(const QString& text) {
 }
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::~frmMain() = default;
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent), openPage_(std::make_unique<ItemPageContent>()) {
     setObjectName(QStringLiteral("frmMain"));
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -75,8 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     views_->insertWidget(CollectionsView,
                          BuildNotYetView(QStringLiteral("uscCollections1"),
                                          QStringLiteral("Collections"), QString()));
-    views_->insertWidget(DetailsView, BuildNotYetView(QStringLiteral("picDetails"),
-                                                      QStringLiteral("Items"), QString()));
+    views_->insertWidget(DetailsView, BuildDetailsArea());
     views_->insertWidget(
         DiaryView, BuildNotYetView(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
                                    QStringLiteral("The diary is not available in this version of "
@@ -151,6 +156,28 @@ QWidget* frmMain::BuildHomePage() {
     return page;
 }
 
+QWidget* frmMain::BuildDetailsArea() {
+    details_ = new QSplitter(Qt::Horizontal, this);
+    details_->setObjectName(QStringLiteral("picDetails"));
+    navigator_ = new ItemNavigator(details_);
+    connect(navigator_, &ItemNavigator::PageChosen, this, [this](const QString& key) {
+        // The tree's own click goes through the same path as the Pages menu.
+        Dispatch(key);
+    });
+    scrollerHost_ = new QWidget(details_);
+    scrollerHost_->setObjectName(QStringLiteral("SCROLLER"));
+    scrollerHost_->setLayout(new QVBoxLayout);
+    scrollerHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    formHost_ = new QWidget(details_);
+    formHost_->setObjectName(QStringLiteral("DETAILS"));
+    formHost_->setLayout(new QVBoxLayout);
+    formHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    details_->setStretchFactor(0, 0);
+    details_->setStretchFactor(1, 1);
+    details_->setStretchFactor(2, 2);
+    return details_;
+}
+
 QWidget* frmMain::BuildNotYetView(const QString& name, const QString& title, const QString& text) {
     auto* view = new QFrame(this);
     view->setObjectName(name);
@@ -218,7 +245,7 @@ void frmMain::BuildMenus() {
     AddTool(media, QStringLiteral("mnuMultiAddVoiceRecording"),
             QStringLiteral("Voice &Recordings..."));
 
-    AddMenu(QStringLiteral("mnuPages"), QStringLiteral("P&ages"));
+    mnuPages_ = AddMenu(QStringLiteral("mnuPages"), QStringLiteral("P&ages"));
 
     QMenu* pref = AddMenu(QStringLiteral("mnuPref"), QStringLiteral("&Preferences"));
     AddTool(pref, QStringLiteral("mnuPrefItemScroller"), QStringLiteral("Item &Display..."));
@@ -261,6 +288,7 @@ void frmMain::BuildToolbar() {
     cmbOrderBy_->setObjectName(QStringLiteral("cmbOrderBy"));
     cmbOrderBy_->setMinimumWidth(160);
     commands_.Register(QStringLiteral("cmbOrderBy"), toolbar_->addWidget(cmbOrderBy_));
+    connect(cmbOrderBy_, &QComboBox::activated, this, &frmMain::OrderByChosen);
     cmbOrderBy_->setEnabled(true);  // the toolbar action governs it
     for (const auto& [name, caption] : {std::pair{"btnAZ", "A-Z"}, std::pair{"btnZA", "Z-A"}}) {
         QAction* action = AddTool(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -291,8 +319,15 @@ void frmMain::RegisterHandlers() {
     });
     commands_.SetHandler(QStringLiteral("mnuContents"), [this] { OpenHelp(); });
     commands_.SetHandler(QStringLiteral("btnHelp"), [this] { OpenHelp(); });
-    commands_.SetHandler(QStringLiteral("btnAZ"), [this] { SetSortDirection("ASC"); });
-    commands_.SetHandler(QStringLiteral("btnZA"), [this] { SetSortDirection("DESC"); });
+    commands_.SetHandler(QStringLiteral("btnAZ"), [this] {
+        SetSortDirection("ASC");
+        OrganiseItems(true);
+    });
+    commands_.SetHandler(QStringLiteral("btnZA"), [this] {
+        SetSortDirection("DESC");
+        OrganiseItems(true);
+    });
+    commands_.SetHandler(QStringLiteral("mnuClose"), [this] { ChangeToMainMode(); });
     commands_.SetEnabled(
         {QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit"), QStringLiteral("mnuHelp"),
          QStringLiteral("mnuContents"), QStringLiteral("mnuHelpHomepage"),
@@ -357,6 +392,12 @@ void frmMain::Dispatch(const QString& toolName) {
     }
     app.IsBusy = true;
     Guarded(kModule, "ActiveBar1_ToolClick", [this, &toolName] {
+        if (CItemList::IsPageKey(toolName)) {
+            if (CheckIfItemNeedsSaved() != QStringLiteral("Cancel")) {
+                ChangePage(toolName);
+            }
+            return;
+        }
         const CommandTable::Command* command = commands_.Find(toolName);
         if (!command || !command->handler) {
             return;
@@ -543,4 +584,96 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadAllForms();
     event->accept();
     QCoreApplication::quit();
+}
+
+void frmMain::ChangeToMainMode() {
+    EnableMenus();
+    toolbar_->show();
+    // The pane widths follow the collection's setting once the item display
+    // is in place; the list is rebuilt either way.
+    OrganiseItems(true);
+}
+
+void frmMain::OrganiseItems(bool showFirstPage) {
+    Guarded(kModule, "SetMainMode", [this, showFirstPage] {
+        DisableMenus();
+        CItemList& list = ItemList();
+        list.OrganiseItems(showFirstPage);
+        navigator_->Rebuild(list.Pages(), QString());
+        RebuildPagesMenu();
+        *openPage_ = ItemPageContent();
+        if (!list.IsEmpty() && !list.PageToOpen().isEmpty()) {
+            ChangePage(list.PageToOpen());
+        }
+        EnableMenus();
+    });
+}
+
+void frmMain::RebuildPagesMenu() {
+    for (QAction* action : mnuPages_->actions()) {
+        mnuPages_->removeAction(action);
+        action->deleteLater();
+    }
+    for (const ItemPage& page : ItemList().Pages()) {
+        auto* action = new QAction(page.Caption, mnuPages_);
+        action->setObjectName(page.Key);
+        connect(action, &QAction::triggered, this, [this, key = page.Key] { Dispatch(key); });
+        mnuPages_->addAction(action);
+    }
+}
+
+void frmMain::ChangePage(const QString& key) {
+    Guarded(kModule, "ChangePage", [this, &key] {
+        *openPage_ = ItemList().OpenPage(key);
+        navigator_->Select(key);
+    });
+}
+
+const ItemPageContent& frmMain::OpenPageContent() const {
+    return *openPage_;
+}
+
+void frmMain::FillOrderBy() {
+    Guarded(kModule, "FillOrderBy", [this] {
+        App().OrderByReady = false;
+        cmbOrderBy_->clear();
+        static const QHash<QString, int> kCodes = {
+            {"ALARMCODE", CFilter::AlarmCode},
+            {"ARCHIVED", CFilter::Archived},
+            {"ARTIST", CFilter::Artist},
+            {"CATEGORY", CFilter::Category},
+            {"DIMENSIONSDEPTH", CFilter::DimensionsDepth},
+            {"DIMENSIONSHEIGHT", CFilter::DimensionsHeight},
+            {"DIMENSIONSWIDTH", CFilter::DimensionsWidth},
+            {"INVENTORYNUMBER", CFilter::InventoryNumber},
+            {"LOCATION", CFilter::Location},
+            {"MEDIUM", CFilter::Medium},
+            {"ORIGINALDATE", CFilter::OriginalDate},
+            {"ORIGINALDATEAPPROX", CFilter::OriginalDateApprox},
+            {"SUBCATEGORY", CFilter::SubCategory},
+            {"TITLE", CFilter::Title}};
+        Recordset rs = App().Db().OpenRecordset(
+            QStringLiteral("SELECT FieldName, Caption FROM Captions WHERE CollectionID = ? "
+                           "ORDER BY FieldName"),
+            {App().CurrentCollectionID});
+        const int current = App().CurrentFilter ? App().CurrentFilter->OrderBy() : CFilter::Title;
+        for (; !rs.AtEnd(); rs.MoveNext()) {
+            const QString field = rs.Field(0).toString().toUpper();
+            if (kCodes.contains(field)) {
+                cmbOrderBy_->addItem(rs.Field(1).toString(), kCodes.value(field));
+                if (kCodes.value(field) == current) {
+                    cmbOrderBy_->setCurrentIndex(cmbOrderBy_->count() - 1);
+                }
+            }
+        }
+        App().OrderByReady = true;
+    });
+}
+
+void frmMain::OrderByChosen(int index) {
+    if (!App().OrderByReady || index < 0 || !App().CurrentFilter) {
+        return;
+    }
+    App().CurrentFilter->SetOrderBy(cmbOrderBy_->itemData(index).toInt());
+    OrganiseItems(true);
 }

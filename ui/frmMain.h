@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "ui/CommandTable.h"
 
@@ -16,6 +17,9 @@ class QStackedWidget;
 class QToolBar;
 class QWebEngineView;
 class CurrentItemEditor;
+class ItemNavigator;
+class QSplitter;
+struct ItemPageContent;
 class frmSplash;
 
 // The one top-level window: the sections down the left, one view at a time on
@@ -33,6 +37,7 @@ public:
     enum View { HomeView, CollectionsView, DetailsView, DiaryView, ContactsView, WebLinksView };
 
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
     bool LoadComplete() const { return loadComplete_; }
     // The welcome text exactly as composed, line breaks included.
@@ -61,6 +66,16 @@ public:
 
     static QString HelpFilePath();
 
+    // The details area: rebuilds the item list of the current collection and
+    // its pages; opens the first page when asked.
+    void OrganiseItems(bool showFirstPage);
+    void ChangePage(const QString& key);
+    void ChangeToMainMode();
+    void FillOrderBy();
+    ItemNavigator* Navigator() const { return navigator_; }
+    // The page last opened, as the item display will show it.
+    const ItemPageContent& OpenPageContent() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +84,9 @@ private:
     void ShowUnactionedReminders();
     QWidget* BuildSectionPanel();
     QWidget* BuildHomePage();
+    QWidget* BuildDetailsArea();
+    void RebuildPagesMenu();
+    void OrderByChosen(int index);
     QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
     void BuildMenus();
     void BuildToolbar();
@@ -93,4 +111,10 @@ private:
     QToolBar* toolbar_ = nullptr;
     QComboBox* cmbOrderBy_ = nullptr;
     std::array<QPushButton*, kSectionCount> cmdButton_{};
+    ItemNavigator* navigator_ = nullptr;
+    QSplitter* details_ = nullptr;
+    QWidget* scrollerHost_ = nullptr;
+    QWidget* formHost_ = nullptr;
+    QMenu* mnuPages_ = nullptr;
+    std::unique_ptr<ItemPageContent> openPage_;
 };
