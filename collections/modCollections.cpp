@@ -171,7 +171,7 @@ void ChooseCollection(bool keepCurrent) {
     app.IsBusy = true;
     LoadCaptionSet();
     app.IsBusy = false;
-    Q_EMIT AppEvents::Instance().CollectionChosen(app.CurrentCollectionID);
+    Q_EMIT AppEvents::Instance().CollectionCaptionsChanged(app.CurrentCollectionID);
 }
 
 QString CollectionWindowTitle(bool afterCaptionEdit) {

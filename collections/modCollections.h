@@ -42,7 +42,8 @@ void LoadCaptionSet();
 // AppEvents::CollectionChosen tells every view.
 void OpenCollection(qint32 id);
 // Refreshes whatever shows captions or the collection's name (after the
-// captions were edited), keeping the current collection.
+// captions were edited), keeping the current collection; tells the views
+// through AppEvents::CollectionCaptionsChanged.
 void ChooseCollection(bool keepCurrent);
 // The main window's title for the current collection. afterCaptionEdit gives
 // the form used by ChooseCollection, with no blank before the bracket.

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class HtmlView;
-class frmCollection;
+#include "collections/frmCollection.h"
 
 // The collections page inside the main window: the collections of one
 // section with links to open, add, edit and remove them.

@@ -14,6 +14,9 @@ public:
 Q_SIGNALS:
     // A collection became the current one (its captions are loaded).
     void CollectionChosen(qint32 collectionId);
+    // The current collection's captions were edited: whatever shows captions
+    // or the collection's name refreshes, the item list stays as it is.
+    void CollectionCaptionsChanged(qint32 collectionId);
     // Collections were added, edited or removed.
     void CollectionsChanged();
     void ItemAdded(qint32 itemId);

@@ -8,10 +8,14 @@
 #include <QPushButton>
 
 #include "TestHome.h"
+#include "collections/ItemCommands.h"
+#include "collections/modCollections.h"
+#include "core/AppEvents.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
+#include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
 #include "ui/CurrentItemEditor.h"
@@ -101,6 +105,8 @@ private Q_SLOTS:
     void helpAndLinksOpenThroughTheDesktop();
     void pagesInNavigatorAndMenu();
     void orderByListFollowsCaptions();
+    void collectionSections();
+    void openingACollectionFollowsIt();
 };
 
 void TestMainWindow::everyToolIsNamedAndNothingPretends() {
@@ -318,13 +324,73 @@ void TestMainWindow::orderByListFollowsCaptions() {
     main.show();
     main.FillOrderBy();
     auto* combo = main.findChild<QComboBox*>("cmbOrderBy");
-    QCOMPARE(combo->count(), 14);
+    QCOMPARE(combo->count(), 15);  // the fourteen fields and the order of entry
     const int index = combo->findText("Running No");
     QVERIFY(index >= 0);
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
     QCOMPARE(App().CurrentFilter->OrderBy(), int(CFilter::InventoryNumber));
     QCOMPARE(main.OpenPageContent().Entries.first().Caption, QString("Loco 002"));
+}
+
+void TestMainWindow::collectionSections() {
+    TestHome home;
+    HomeFolder::LayResources(home.Path());
+    frmMain main;
+    main.show();
+    main.SectionClicked(frmMain::Inventory);
+    QCOMPARE(main.CurrentView(), frmMain::CollectionsView);
+    QCOMPARE(main.findChild<QAction*>("mnuConfigureCollections")->text(),
+             QString("Configure Inventories..."));
+    QVERIFY(main.CollectionsPage() != nullptr);
+    main.SectionClicked(frmMain::Spotting);
+    QCOMPARE(App().CurrentCollectionType, 2);
+    QCOMPARE(main.findChild<QAction*>("btnCollections")->text(),
+             QString("Configure Spotting Groups"));
+    // Layouts opens its one collection straight away.
+    main.SectionClicked(frmMain::Layouts);
+    QCOMPARE(App().CurrentCollectionID, 14);
+    QCOMPARE(main.CurrentView(), frmMain::DetailsView);
+    QCOMPARE(main.windowTitle(), QString("Gaugemark - Layouts"));
+    QVERIFY(!main.findChild<QAction*>("btnCollections")->isEnabled());
+    QVERIFY(main.findChild<QAction*>("btnAdd")->isEnabled());
+    QVERIFY(App().NoItems);
+    QVERIFY(!main.findChild<QAction*>("mnuFileDeleteItem")->isEnabled());
+}
+
+void TestMainWindow::openingACollectionFollowsIt() {
+    TestHome home;
+    MakeCollection(0);
+    App().Db().Execute(
+        "INSERT INTO Collections (ID, CollectionName, CollectionType) VALUES (20, 'Big Four', 4)");
+    frmMain main;
+    main.show();
+    OpenCollection(20);
+    QCOMPARE(main.windowTitle(), QString("Gaugemark - Inventories [Big Four]"));
+    QCOMPARE(main.CurrentView(), frmMain::DetailsView);
+    QCOMPARE(main.findChild<QAction*>("mnuConfigureCategories")->text(), QString("Gauge..."));
+    QCOMPARE(main.findChild<QAction*>("mnuConfigureArtistLibrary")->text(),
+             QString("Manufacturer (Library)..."));
+    // An empty collection offers the guide.
+    QTRY_VERIFY(main.findChild<QDialog*>("frmGettingStarted") != nullptr);
+    delete main.findChild<QDialog*>("frmGettingStarted");
+    QVERIFY(App().NoItems);
+
+    // The first item is added: the item commands come on and its page opens.
+    auto item = CreateNewItem(20, 4, "Mallard", QDate(), 0, 0);
+    Q_EMIT AppEvents::Instance().ItemAdded(item->ID());
+    QVERIFY(!App().NoItems);
+    QVERIFY(main.findChild<QAction*>("mnuPages")->isEnabled());
+    QCOMPARE(main.OpenPageContent().Entries.size(), 1);
+
+    // A caption edit follows through to the menus and the order-by list.
+    App().Db().Execute(
+        "UPDATE Captions SET Caption = 'Scale' WHERE CollectionID = 20 AND "
+        "FieldName = 'Category'");
+    ChooseCollection(true);
+    QCOMPARE(main.findChild<QAction*>("mnuConfigureCategories")->text(), QString("Scale..."));
+    QVERIFY(main.findChild<QComboBox*>("cmbOrderBy")->findText("Scale") >= 0);
+    QCOMPARE(main.windowTitle(), QString("Gaugemark - Inventories[Big Four]"));
 }
 
 QTEST_MAIN(TestMainWindow)

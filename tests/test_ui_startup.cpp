@@ -211,8 +211,6 @@ void TestStartup::exitButtonShutsDown() {
     frmMain* main = startup.MainWindow();
     auto* exit = main->findChild<QPushButton*>("cmdButton7");
     QCOMPARE(exit->text(), QString("Exit"));
-    // Sections without their views yet are off, not pretending.
-    QVERIFY(!main->findChild<QPushButton*>("cmdButton0")->isEnabled());
     QTest::mouseClick(exit, Qt::LeftButton);
     QVERIFY(!main->isVisible());
     QVERIFY(!App().HasDb());

@@ -20,17 +20,28 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "collections/CCaptionSet.h"
+#include "collections/CCollection.h"
+#include "collections/CaptionFields.h"
+#include "collections/frmCaptions.h"
+#include "collections/frmGettingStarted.h"
+#include "collections/frmNewItem.h"
+#include "collections/modCollections.h"
+#include "collections/uscCollections.h"
+#include "core/AppEvents.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/modGeneral.h"
 #include "diary/CReminders.h"
 #include "records/CItemList.h"
+#include "records/frmArtistLibrary.h"
 #include "search/CFilter.h"
 #include "ui/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
+#include "ui/modTypes.h"
 
 namespace {
 const char kModule[] = "frmMain";
@@ -78,9 +89,11 @@ frmMain::frmMain(QWidget* parent)
     views_ = new QStackedWidget(central);
     views_->setObjectName(QStringLiteral("views"));
     views_->insertWidget(HomeView, BuildHomePage());
-    views_->insertWidget(CollectionsView,
-                         BuildNotYetView(QStringLiteral("uscCollections1"),
-                                         QStringLiteral("Collections"), QString()));
+    collectionsHost_ = new QWidget(views_);
+    collectionsHost_->setObjectName(QStringLiteral("CollectionsHost"));
+    collectionsHost_->setLayout(new QVBoxLayout);
+    collectionsHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    views_->insertWidget(CollectionsView, collectionsHost_);
     views_->insertWidget(DetailsView, BuildDetailsArea());
     views_->insertWidget(
         DiaryView, BuildNotYetView(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
@@ -103,6 +116,32 @@ frmMain::frmMain(QWidget* parent)
     BuildMenus();
     BuildToolbar();
     RegisterHandlers();
+    connect(&AppEvents::Instance(), &AppEvents::CollectionChosen, this,
+            &frmMain::OnCollectionChosen);
+    connect(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged, this,
+            &frmMain::OnCaptionsChanged);
+    connect(&AppEvents::Instance(), &AppEvents::ItemAdded, this, [this](qint32 id) {
+        // The new item's page is opened, not the first one.
+        OrganiseItems(false);
+        const QString key = ItemList().PageKeyFor(ItemList().PositionOf(id));
+        if (!key.isEmpty()) {
+            ChangePage(key);
+        }
+    });
+    frmGettingStarted::SetLookupTaskHandler(
+        [this](QWidget*, const QString& task, std::function<void()> done) {
+            static const QHash<QString, QString> kTables = {
+                {QStringLiteral("Categories"), QStringLiteral("Category")},
+                {QStringLiteral("SubCategories"), QStringLiteral("SubCategory")},
+                {QStringLiteral("Medium"), QStringLiteral("Medium")},
+                {QStringLiteral("Location"), QStringLiteral("Location")}};
+            if (task == QStringLiteral("Artist")) {
+                OpenMakerLibrary();
+            } else if (kTables.contains(task)) {
+                OpenLookupEditor(kTables.value(task));
+            }
+            done();
+        });
     resize(1024, 720);
     Form_Load();
 }
@@ -122,9 +161,6 @@ QWidget* frmMain::BuildSectionPanel() {
         button->setObjectName(QStringLiteral("cmdButton%1").arg(i));
         button->setCheckable(i != Help && i != Exit);
         button->setCursor(Qt::PointingHandCursor);
-        // The collection sections switch on when their pages are in place;
-        // until then they stay off rather than pretend.
-        button->setEnabled(i >= Diary);
         connect(button, &QPushButton::clicked, this, [this, i] { SectionClicked(i); });
         cmdButton_[static_cast<size_t>(i)] = button;
         if (i == Help) {
@@ -328,6 +364,29 @@ void frmMain::RegisterHandlers() {
         OrganiseItems(true);
     });
     commands_.SetHandler(QStringLiteral("mnuClose"), [this] { ChangeToMainMode(); });
+    const auto showCollections = [this] {
+        App().CurrentFilter = std::make_unique<CFilter>();
+        ShowCollectionsPage(App().CurrentCollectionType);
+    };
+    commands_.SetHandler(QStringLiteral("mnuConfigureCollections"), showCollections, true);
+    commands_.SetHandler(QStringLiteral("btnCollections"), showCollections, true);
+    const auto addItem = [this] { frmNewItem::AddItem(this); };
+    commands_.SetHandler(QStringLiteral("mnuFileNewItem"), addItem, true);
+    commands_.SetHandler(QStringLiteral("btnAdd"), addItem, true);
+    commands_.SetHandler(QStringLiteral("mnuPrefCaptions"),
+                         [this] { frmCaptions::ShowCaptionEditor(this); });
+    commands_.SetHandler(
+        QStringLiteral("mnuGettingStarted"),
+        [this] { frmGettingStarted::DisplayGettingStarted(this, true); }, true);
+    for (const auto& [tool, table] : {std::pair{"mnuConfigureCategories", "Category"},
+                                      std::pair{"mnuConfigureSubCategories", "SubCategory"},
+                                      std::pair{"mnuConfigureMedium", "Medium"},
+                                      std::pair{"mnuConfigureLocations", "Location"}}) {
+        commands_.SetHandler(QString::fromLatin1(tool),
+                             [this, t = QString::fromLatin1(table)] { OpenLookupEditor(t); });
+    }
+    commands_.SetHandler(QStringLiteral("mnuConfigureArtistLibrary"),
+                         [this] { OpenMakerLibrary(); });
     commands_.SetEnabled(
         {QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit"), QStringLiteral("mnuHelp"),
          QStringLiteral("mnuContents"), QStringLiteral("mnuHelpHomepage"),
@@ -424,6 +483,26 @@ void frmMain::SectionClicked(int index) {
         app.CurrentFilter = std::make_unique<CFilter>();
         app.CurrentCollectionType = index;
         switch (index) {
+            case Inventory:
+            case Spotting: {
+                const bool spotting = index == Spotting;
+                commands_.Action(QStringLiteral("mnuConfigureCollections"))
+                    ->setText(spotting ? QStringLiteral("Configure Spotting Groups...")
+                                       : QStringLiteral("Configure Inventories..."));
+                commands_.Action(QStringLiteral("btnCollections"))
+                    ->setText(spotting ? QStringLiteral("Configure Spotting Groups")
+                                       : QStringLiteral("Configure Inventories"));
+                ShowCollectionsPage(index);
+                break;
+            }
+            case Layouts:
+                commands_.Action(QStringLiteral("mnuConfigureCollections"))
+                    ->setText(QStringLiteral("Configure Layouts..."));
+                GetCollections();
+                // The one layouts collection opens at once; there is no page
+                // of collections to choose from.
+                OpenCollection(CCollection::kLayoutsCollectionID);
+                break;
             case Diary:
                 setWindowTitle(kAppTitle + QStringLiteral(" - Diary"));
                 ShowView(DiaryView);
@@ -636,34 +715,15 @@ const ItemPageContent& frmMain::OpenPageContent() const {
 void frmMain::FillOrderBy() {
     Guarded(kModule, "FillOrderBy", [this] {
         App().OrderByReady = false;
-        cmbOrderBy_->clear();
-        static const QHash<QString, int> kCodes = {
-            {"ALARMCODE", CFilter::AlarmCode},
-            {"ARCHIVED", CFilter::Archived},
-            {"ARTIST", CFilter::Artist},
-            {"CATEGORY", CFilter::Category},
-            {"DIMENSIONSDEPTH", CFilter::DimensionsDepth},
-            {"DIMENSIONSHEIGHT", CFilter::DimensionsHeight},
-            {"DIMENSIONSWIDTH", CFilter::DimensionsWidth},
-            {"INVENTORYNUMBER", CFilter::InventoryNumber},
-            {"LOCATION", CFilter::Location},
-            {"MEDIUM", CFilter::Medium},
-            {"ORIGINALDATE", CFilter::OriginalDate},
-            {"ORIGINALDATEAPPROX", CFilter::OriginalDateApprox},
-            {"SUBCATEGORY", CFilter::SubCategory},
-            {"TITLE", CFilter::Title}};
-        Recordset rs = App().Db().OpenRecordset(
-            QStringLiteral("SELECT FieldName, Caption FROM Captions WHERE CollectionID = ? "
-                           "ORDER BY FieldName"),
-            {App().CurrentCollectionID});
+        const qint32 collection = App().CurrentCollectionID;
         const int current = App().CurrentFilter ? App().CurrentFilter->OrderBy() : CFilter::Title;
-        for (; !rs.AtEnd(); rs.MoveNext()) {
-            const QString field = rs.Field(0).toString().toUpper();
-            if (kCodes.contains(field)) {
-                cmbOrderBy_->addItem(rs.Field(1).toString(), kCodes.value(field));
-                if (kCodes.value(field) == current) {
-                    cmbOrderBy_->setCurrentIndex(cmbOrderBy_->count() - 1);
-                }
+        cmbOrderBy_->clear();
+        const QStringList entries = OrderByEntries(collection);
+        for (int i = 0; i < entries.size(); ++i) {
+            const int code = SortCodeForEntry(collection, i, entries[i]);
+            cmbOrderBy_->addItem(entries[i], code);
+            if (code == current) {
+                cmbOrderBy_->setCurrentIndex(i);
             }
         }
         App().OrderByReady = true;
@@ -676,4 +736,84 @@ void frmMain::OrderByChosen(int index) {
     }
     App().CurrentFilter->SetOrderBy(cmbOrderBy_->itemData(index).toInt());
     OrganiseItems(true);
+}
+
+uscCollections* frmMain::CollectionsPage() {
+    // Created on first use: the browser view is too heavy to start for a user
+    // who opens only the diary.
+    if (!uscCollections1_) {
+        uscCollections1_ = new uscCollections(collectionsHost_);
+        uscCollections1_->setObjectName(QStringLiteral("uscCollections1"));
+        collectionsHost_->layout()->addWidget(uscCollections1_);
+        connect(uscCollections1_, &uscCollections::TitleChanged, this, &QWidget::setWindowTitle);
+    }
+    return uscCollections1_;
+}
+
+void frmMain::ShowCollectionsPage(int section) {
+    Guarded(kModule, "ShowCollectionsPage", [this, section] {
+        DisableMenus();
+        commands_.SetEnabled({QStringLiteral("mnuHelp"), QStringLiteral("btnHelp")}, true);
+        CollectionsPage()->ShowSection(section);
+        ShowView(CollectionsView);
+    });
+}
+
+void frmMain::SetConfigureCaptions() {
+    for (const auto& [tool, field] :
+         {std::pair{"mnuConfigureCategories", "Category"},
+          std::pair{"mnuConfigureSubCategories", "SubCategory"},
+          std::pair{"mnuConfigureMedium", "Medium"}, std::pair{"mnuConfigureLocations", "Location"},
+          std::pair{"mnuConfigureArtistLibrary", "Artist"}}) {
+        commands_.Action(QString::fromLatin1(tool))
+            ->setText(ConfigureMenuCaption(QString::fromLatin1(field)));
+    }
+}
+
+void frmMain::OnCollectionChosen(qint32) {
+    Guarded(kModule, "OpenCollection", [this] {
+        AppState& app = App();
+        app.IsBusy = true;
+        SetConfigureCaptions();
+        setWindowTitle(CollectionWindowTitle());
+        FillOrderBy();
+        app.IsBusy = false;
+        ChangeToMainMode();
+        ShowView(DetailsView);
+        frmGettingStarted::DisplayGettingStarted(this, false);
+    });
+}
+
+void frmMain::OnCaptionsChanged() {
+    Guarded(kModule, "ChooseCollection", [this] {
+        FillOrderBy();
+        SetConfigureCaptions();
+        setWindowTitle(CollectionWindowTitle(true));
+    });
+}
+
+void frmMain::OpenLookupEditor(const QString& table) {
+    Guarded("modTypes", "SetupLookup", [this, &table] {
+        const QString caption = App().CaptionSet ? App().CaptionSet->Caption(table) : table;
+        if (table == QStringLiteral("Category")) {
+            SetupCategories(this, caption);
+        } else if (table == QStringLiteral("SubCategory")) {
+            SetupSubCategories(this, caption);
+        } else if (table == QStringLiteral("Medium")) {
+            SetupMedium(this, caption);
+        } else if (table == QStringLiteral("Location")) {
+            SetupLocations(this, caption);
+        }
+    });
+}
+
+void frmMain::OpenMakerLibrary() {
+    Guarded("frmArtists", "Show", [this] {
+        auto* library = new frmArtistLibrary(this);
+        library->setAttribute(Qt::WA_DeleteOnClose);
+        if (App().CaptionSet) {
+            library->SetArtistCaption(App().CaptionSet->Caption(QStringLiteral("Artist")));
+        }
+        library->open();
+    });
 }

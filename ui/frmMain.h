@@ -21,6 +21,7 @@ class ItemNavigator;
 class QSplitter;
 struct ItemPageContent;
 class frmSplash;
+class uscCollections;
 
 // The one top-level window: the sections down the left, one view at a time on
 // the right, and the named tools of the menus and toolbar. It dispatches; the
@@ -73,6 +74,9 @@ public:
     void ChangeToMainMode();
     void FillOrderBy();
     ItemNavigator* Navigator() const { return navigator_; }
+    // The collections page of a section (0 inventories, 1 layouts, 2 spotting).
+    void ShowCollectionsPage(int section);
+    uscCollections* CollectionsPage();
     // The page last opened, as the item display will show it.
     const ItemPageContent& OpenPageContent() const;
 
@@ -87,6 +91,11 @@ private:
     QWidget* BuildDetailsArea();
     void RebuildPagesMenu();
     void OrderByChosen(int index);
+    void OnCollectionChosen(qint32 collectionId);
+    void OnCaptionsChanged();
+    void SetConfigureCaptions();
+    void OpenLookupEditor(const QString& table);
+    void OpenMakerLibrary();
     QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
     void BuildMenus();
     void BuildToolbar();
@@ -106,6 +115,8 @@ private:
     QLabel* lblName_ = nullptr;
     QStackedWidget* views_ = nullptr;
     QWidget* webLinksHost_ = nullptr;
+    QWidget* collectionsHost_ = nullptr;
+    QPointer<uscCollections> uscCollections1_;
     QPointer<QWebEngineView> uscOpening1_;
     QString webLinksAddress_;
     QToolBar* toolbar_ = nullptr;

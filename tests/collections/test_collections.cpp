@@ -348,6 +348,7 @@ void TestCollections::openingAndChoosingReloadCaptions() {
     auto c = Begun("Models");
     QVERIFY(SaveCollection(*c, QString(), "model inventory", {}));
     QSignalSpy chosen(&AppEvents::Instance(), &AppEvents::CollectionChosen);
+    QSignalSpy captionsChanged(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged);
     App().CurrentCollectionType = 4;
     OpenCollection(c->ID());
     QCOMPARE(chosen.count(), 1);
@@ -362,7 +363,8 @@ void TestCollections::openingAndChoosingReloadCaptions() {
         "FieldName = 'Category'",
         {c->ID()});
     ChooseCollection(true);
-    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(captionsChanged.count(), 1);
     QCOMPARE(App().CaptionSet->Caption("Category"), QString("Scale"));
     QCOMPARE(CollectionWindowTitle(true), QString("Gaugemark - Inventories[Models]"));
     App().CurrentCollectionType = 2;

@@ -226,7 +226,7 @@ void TestCollectionWindows::captionEditor() {
     App().CurrentCollectionID = current;
     App().CurrentCollectionType = 4;
     MessageService& messages = MessageService::Instance();
-    QSignalSpy chosen(&AppEvents::Instance(), &AppEvents::CollectionChosen);
+    QSignalSpy chosen(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged);
 
     // Another collection's captions: stored, but the main window is left alone.
     frmCaptions* editor = frmCaptions::ShowCaptionEditor(nullptr);
