@@ -32,16 +32,29 @@ void HomeFolder::LayResources(const QString& path) {
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString relative = source.mid(root.size() + 1);
-        const QString target = QDir(path).filePath(relative);
-        if (QFileInfo::exists(target)) {
-            continue;
+        QString relative = source.mid(root.size() + 1);
+        QStringList targets;
+        // Pages that look the same at every screen width ship once and are
+        // laid into each width's folder.
+        const QString shared = QStringLiteral("openweb/");
+        if (relative.startsWith(shared)) {
+            relative = relative.mid(shared.size());
+            targets << QStringLiteral("openweb1024/") + relative
+                    << QStringLiteral("openweb800/") + relative;
+        } else {
+            targets << relative;
         }
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (QFile::copy(source, target)) {
-            // Copies out of the resource system are read-only; the user owns
-            // these files and may change them.
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        for (const QString& name : std::as_const(targets)) {
+            const QString target = QDir(path).filePath(name);
+            if (QFileInfo::exists(target)) {
+                continue;
+            }
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (QFile::copy(source, target)) {
+                // Copies out of the resource system are read-only; the user
+                // owns these files and may change them.
+                QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
         }
     }
 }

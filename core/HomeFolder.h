@@ -11,6 +11,7 @@ public:
     // Creates the folder (owner-only) when missing; returns false on failure.
     static bool Ensure(const QString& path);
     // Copies every shipped file that the folder does not have yet; files the
-    // user already has (perhaps edited) are left alone.
+    // user already has (perhaps edited) are left alone. Files shipped under
+    // openweb/ go into both screen-width folders, openweb1024/ and openweb800/.
     static void LayResources(const QString& path);
 };
