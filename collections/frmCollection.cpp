@@ -1,5 +1,7 @@
 #include "collections/frmCollection.h"
 
+#include "ui/FileChooser.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +31,6 @@
 
 namespace {
 const char kModule[] = "frmCollection";
-constexpr int kPathLimit = 255;
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -297,15 +298,11 @@ void frmCollection::cmdBrowse_Click() {
     dialog->open();
 }
 
-void frmCollection::SetImagePath(const QString& path) {
-    if (path.size() > kPathLimit) {
-        MessageService::Instance().ShowMessage(
-            QStringLiteral("Path Error"),
-            QStringLiteral("File name path cannot be greater than 255 characters."), QString(),
-            false, false, true, false);
-        return;
+void frmCollection::SetImagePath(const QString& chosen) {
+    const QString path = StorablePath(chosen);
+    if (!path.isEmpty()) {
+        txtPath_->setText(path);
     }
-    txtPath_->setText(path);
 }
 
 void frmCollection::cmdApply_Click() {

@@ -89,15 +89,10 @@ void frmAddPhoto::cmdBrowse_Click() {
         if (chosen.isEmpty()) {
             return;
         }
-        const QString path = QDir::toNativeSeparators(chosen);
-        if (path.size() > CPhotograph::kPathWidth) {
-            MessageService::Instance().ShowMessage(
-                QStringLiteral("Path Error"),
-                QStringLiteral("File name path cannot be greater than 255 characters."), QString(),
-                false, false, true, false);
-            return;
+        const QString path = StorablePath(chosen);
+        if (!path.isEmpty()) {
+            txtPath_->setText(path);
         }
-        txtPath_->setText(path);
     });
 }
 

@@ -332,12 +332,8 @@ void frmMedia::cmdBrowsePhoto_Click() {
         if (chosen.isEmpty()) {
             return;
         }
-        const QString path = QDir::toNativeSeparators(chosen);
-        if (path.size() > CPhotograph::kPathWidth) {
-            MessageService::Instance().ShowMessage(
-                QStringLiteral("Path Error"),
-                QStringLiteral("File name path cannot be greater than 255 characters."), QString(),
-                false, false, true, false);
+        const QString path = StorablePath(chosen);
+        if (path.isEmpty()) {
             return;
         }
         selected_->SetPath(path);

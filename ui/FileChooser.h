@@ -13,3 +13,8 @@ using FileChooser =
 
 // The platform's file-open dialog.
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
+
+// A chosen path as it will be stored: in native form, or empty text (after
+// telling the user) when it is longer than the 255 characters a stored path
+// may have.
+QString StorablePath(const QString& chosen);
