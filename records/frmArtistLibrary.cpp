@@ -142,9 +142,7 @@ frmArtistLibrary::frmArtistLibrary(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(cmdClose_);
     layout->addLayout(bottom);
 
-    pickFile_ = [](QWidget* owner, const QString& title, const QString& filter) {
-        return QFileDialog::getOpenFileName(owner, title, QString(), filter);
-    };
+    pickFile_ = &ChooseFileToOpen;
 
     connect(cmbArtists_, &QComboBox::currentIndexChanged, this, [this] {
         if (!showing_) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+
 #include <QString>
 #include <functional>
 #include <memory>
+#include "ui/FileChooser.h"
 
 #include "records/CArtists.h"
 
@@ -23,9 +25,7 @@ public:
     // ChattelSelectedID's value for "no maker given".
     static constexpr qint32 kNoneSelected = 99999;
 
-    // Returns the chosen file, or empty text when the user cancelled.
-    using FilePicker =
-        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    using FilePicker = FileChooser;
 
     explicit frmArtistLibrary(QWidget* parent = nullptr);
     ~frmArtistLibrary() override;
