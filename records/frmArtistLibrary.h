@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QDialog>
-
 #include <QString>
 #include <functional>
 #include <memory>
-#include "ui/FileChooser.h"
 
 #include "records/CArtists.h"
+#include "ui/FileChooser.h"
 
 class QComboBox;
 class QLabel;
