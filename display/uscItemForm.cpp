@@ -20,6 +20,7 @@
 
 namespace {
 const char kModule[] = "uscItemForm";
+const QString kDetailsMarker = QStringLiteral("VARNHOLTLEDGERSPRO");
 
 QJsonArray Pairs(const QList<QPair<QString, QString>>& pairs) {
     QJsonArray array;
@@ -345,6 +346,17 @@ void uscItemForm::PopulateForm() {
 }
 
 void uscItemForm::BindFields() {
+    // Only our own details page gets the bindings, whatever the frame shows.
+    ++pending_;
+    view_->ReadDocumentTitle(kDetailFrame, [this](const QVariant& title) {
+        if (title.toString() == kDetailsMarker) {
+            BindDetailsPage();
+        }
+        Done();
+    });
+}
+
+void uscItemForm::BindDetailsPage() {
     QJsonArray selects;
     for (const ItemFormField& field : ItemFormFields()) {
         int events = HtmlView::Blur;

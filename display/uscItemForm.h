@@ -103,6 +103,7 @@ private:
     void WriteLookup(const QString& fieldName);
     void BuildSectionHeaders();
     void BindFields();
+    void BindDetailsPage();
     void OnPageReady(bool ok);
     void OnNavigation(const QUrl& url);
     void OnElementEvent(int frame, const QString& id);
