@@ -1,0 +1,294 @@
+#include <QtTest>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "ItemFormFixture.h"
+#include "TestHome.h"
+#include "core/HomeFolder.h"
+#include "core/MessageService.h"
+#include "display/uscItemForm.h"
+#include "media/CPhotograph.h"
+#include "ui/HtmlView.h"
+
+namespace {
+constexpr int kWait = 30000;
+
+QVariant Eval(uscItemForm& form, const QString& script) {
+    QVariant result;
+    bool done = false;
+    form.ItemWB()->RunScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, kWait)) {
+        qWarning() << "no answer from the page";
+    }
+    return result;
+}
+
+// An expression on the details document.
+QVariant Detail(uscItemForm& form, const QString& expression) {
+    return Eval(form, QStringLiteral("(function(){var d=window.frames[1].document;return %1;})()")
+                          .arg(expression));
+}
+
+// Types into a field the way the page reports it: a new value, then the
+// field loses the focus (or, for a tick, is clicked).
+void Type(uscItemForm& form, const QString& id, const QString& value) {
+    Detail(form, QStringLiteral("(function(e){e.value=%1;e.dispatchEvent(new "
+                                "FocusEvent('blur'));return 1;})(d.getElementById(%2))")
+                     .arg(HtmlView::JsString(value), HtmlView::JsString(id)));
+}
+
+void Click(uscItemForm& form, int frame, const QString& id) {
+    Eval(form, QStringLiteral("(function(){var e=window.frames[%1].document.getElementById(%2);"
+                              "e.focus();e.click();return 1;})()")
+                   .arg(frame)
+                   .arg(HtmlView::JsString(id)));
+}
+
+bool Settled(uscItemForm& form) {
+    return QTest::qWaitFor([&] { return form.IsIdle(); }, kWait);
+}
+
+QString WriteImage(const QTemporaryDir& dir, const QString& name, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor("#7a8f6a"));
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
+void AddPhoto(qint32 item, const QString& title, const QString& path) {
+    CPhotograph photo;
+    photo.BeginEdit();
+    photo.SetChattelID(item);
+    photo.SetTitle(title);
+    photo.SetNotes("(none)");
+    photo.SetPhotoDescription("(none)");
+    photo.SetPath(path);
+    photo.ApplyEdit();
+}
+
+QString Stored(const QString& column, qint32 id) {
+    // Test-only: the column comes from the test's own constants.
+    return App()
+        .Db()
+        .Scalar(QStringLiteral("SELECT %1 FROM Items WHERE ID = ?").arg(column), {id})
+        .toString();
+}
+}  // namespace
+
+class TestUiItemForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsTheItem();
+    void editsAreCheckedAndSaved();
+    void duplicateInventoryNumberKeepsApply();
+    void linksAskTheMainWindow();
+    void topPageFollowsTheCollectionType();
+
+private:
+    // A shown form on the item, with the page files laid into the home.
+    void Open(uscItemForm& form, const TestHome& home, qint32 item);
+};
+
+void TestUiItemForm::Open(uscItemForm& form, const TestHome& home, qint32 item) {
+    HomeFolder::LayResources(home.Path());
+    App().ScreenWidthClass = 1024;
+    form.resize(900, 700);
+    form.show();
+    form.Initialise();
+    QVERIFY(form.LoadItem(item));
+    QVERIFY(Settled(form));
+}
+
+void TestUiItemForm::showsTheItem() {
+    TestHome home;
+    UseCollection();
+    QTemporaryDir pictures;
+    const qint32 id = NewItem("<b>Duchess</b> & <script>x()</script>", "N1");
+    const qint32 gauge = AddLookup("Category", "O <gauge>");
+    App().Db().Execute("UPDATE Items SET Category = ? WHERE ID = ?", {gauge, id});
+    AddPhoto(id, "A side", WriteImage(pictures, "a.png", QSize(350, 265)));
+    AddPhoto(id, "B gone", pictures.filePath("missing.png"));
+    AddPhoto(id, "C <front>", WriteImage(pictures, "c.png", QSize(100, 100)));
+    uscItemForm form;
+    Open(form, home, id);
+    QVERIFY(form.ItemWB()->objectName() == "ItemWB");
+    QVERIFY(!form.BlankItemForm());
+
+    QCOMPARE(Detail(form, "d.title").toString(), QString("VARNHOLTLEDGERSPRO"));
+    // HTML in a title is text, wherever it shows.
+    QCOMPARE(Detail(form, "d.getElementById('f_title').value").toString(),
+             QString("<b>Duchess</b> & <script>x()</script>"));
+    QCOMPARE(Detail(form, "d.getElementById('titlerow').textContent").toString(),
+             QString("<b>Duchess</b> & <script>x()</script>"));
+    QCOMPARE(Detail(form, "d.getElementById('titlerow').children.length").toInt(), 0);
+    QCOMPARE(Detail(form, "d.getElementById('f_ownership').value").toString(),
+             QString::number(gauge));
+    QCOMPARE(
+        Detail(form, "d.getElementById('f_ownership').selectedOptions[0].textContent").toString(),
+        QString("O <gauge>"));
+    QCOMPARE(Detail(form, "d.getElementById('l_dimensionsdepth').textContent").toString(),
+             QString("Depth:"));
+    QCOMPARE(Detail(form, "d.getElementById('l_scategory').textContent").toString(),
+             QString("Category:"));
+    QCOMPARE(Detail(form, "d.getElementById('i_images').textContent").toString(), QString("3"));
+    QCOMPARE(Detail(form, "d.getElementById('f_statuslive').checked").toBool(), true);
+    QCOMPARE(Detail(form, "d.getElementById('f_dimensionsunits').style.visibility").toString(),
+             QString("visible"));
+    QCOMPARE(Detail(form, "d.querySelectorAll('#section_general a').length").toInt(), 0);
+
+    // The photograph whose file is gone is left out; the others keep their
+    // places in the list.
+    QCOMPARE(Detail(form,
+                    "Array.from(d.querySelectorAll('#imagessection img')).map("
+                    "function(i){return i.id+' '+i.width+'x'+i.height;}).join(',')")
+                 .toString(),
+             QString("image1 175x133,image3 100x100"));
+    QCOMPARE(Detail(form, "d.getElementById('imagessection').textContent").toString(),
+             QString("#1: A side#3: C <front>"));
+}
+
+void TestUiItemForm::editsAreCheckedAndSaved() {
+    TestHome home;
+    UseCollection();
+    const qint32 id = NewItem("Loco");
+    App().Db().Execute(
+        "UPDATE Items SET DimensionsDepth = 4, OriginalDate = '20050403' "
+        "WHERE ID = ?",
+        {id});
+    uscItemForm form;
+    QSignalSpy state(&form, &uscItemForm::ApplyStateChanged);
+    QSignalSpy saved(&form, &uscItemForm::ItemSaved);
+    Open(form, home, id);
+
+    Type(form, "f_dimensionsdepth", "12a");
+    QTRY_VERIFY_WITH_TIMEOUT(form.ApplyEnabled(), kWait);
+    QCOMPARE(state.constLast().first().toBool(), true);
+    QVERIFY(form.CurrentItemChanged());
+    // The APPLY links show while there are unsaved changes, and act.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Detail(form, "d.querySelectorAll('#section_general a').length").toInt(), 1, kWait);
+    QCOMPARE(Detail(form, "d.querySelectorAll('#section_images a').length").toInt(), 0);
+    QVERIFY(Settled(form));
+    Click(form, 1, "mainapply1");
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageService::Instance().History().isEmpty(), kWait);
+    QCOMPARE(MessageService::Instance().History().constLast().title, QString("Input Error"));
+    QCOMPARE(MessageService::Instance().History().constLast().text,
+             QString("The Depth must be a numeric value. Save has been cancelled."));
+    QVERIFY(form.ApplyEnabled());
+
+    // An empty depth is 0; a cleared date is one blank.
+    Type(form, "f_dimensionsdepth", "");
+    Type(form, "f_originaldate", "");
+    QVERIFY(Settled(form));
+    QVERIFY(form.Apply());
+    QCOMPARE(Stored("DimensionsDepth", id), QString("0"));
+    QCOMPARE(Stored("OriginalDate", id), QString(" "));
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!form.ApplyEnabled());
+    QVERIFY(!form.TitleOrGenreChanged());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Detail(form, "d.querySelectorAll('#section_general a').length").toInt(), 0, kWait);
+
+    // A drop-down and the archived pair go in on click.
+    const qint32 shed = AddLookup("Location", "Shed");
+    form.PopulateLocation();
+    QVERIFY(Settled(form));
+    Detail(form, QString("(function(e){e.value='%1';e.dispatchEvent(new Event('change'));"
+                         "return 1;})(d.getElementById('f_location'))")
+                     .arg(shed));
+    Click(form, 1, "f_statusarchive");
+    QTRY_VERIFY_WITH_TIMEOUT(form.GetCurrentChattel()->Archived(), kWait);
+    QVERIFY(Settled(form));
+    QCOMPARE(form.GetCurrentChattel()->Location(), shed);
+    QSignalSpy applied(&form, &uscItemForm::ItemApplied);
+    QVERIFY(form.Apply());
+    QCOMPARE(applied.count(), 1);
+    QCOMPARE(applied.first().first().toBool(), true);
+    QCOMPARE(Stored("Archived", id), QString("1"));
+}
+
+void TestUiItemForm::duplicateInventoryNumberKeepsApply() {
+    TestHome home;
+    UseCollection();
+    NewItem("First", "INV-1");
+    const qint32 id = NewItem("Second");
+    uscItemForm form;
+    QSignalSpy state(&form, &uscItemForm::ApplyStateChanged);
+    Open(form, home, id);
+    Type(form, "f_inventorynumber", "INV-1");
+    QTRY_VERIFY_WITH_TIMEOUT(form.ApplyEnabled(), kWait);
+    MessageService::Instance().QueueAnswer("No");
+    QVERIFY(!form.SaveCurrentItem());
+    QCOMPARE(MessageService::Instance().History().constLast().title, QString("Warning"));
+    QVERIFY(form.ApplyEnabled());
+    QCOMPARE(state.constLast().first().toBool(), true);
+    QCOMPARE(Stored("InventoryNumber", id), QString(""));
+
+    // Leaving the item without saving puts the page back as stored.
+    form.CancelCurrentItemChanges();
+    form.RestartEditing();
+    QVERIFY(Settled(form));
+    QVERIFY(!form.CurrentItemChanged());
+    QCOMPARE(Detail(form, "d.getElementById('f_inventorynumber').value").toString(), QString(""));
+}
+
+void TestUiItemForm::linksAskTheMainWindow() {
+    TestHome home;
+    UseCollection();
+    QTemporaryDir pictures;
+    const qint32 id = NewItem("Loco");
+    AddPhoto(id, "Side", WriteImage(pictures, "a.png", QSize(50, 40)));
+    const qint32 photo = App().Db().Scalar("SELECT MAX(ID) FROM Photographs").toInt();
+    uscItemForm form;
+    QSignalSpy valuations(&form, &uscItemForm::ValuationsRequested);
+    QSignalSpy media(&form, &uscItemForm::MediaRequested);
+    QSignalSpy captions(&form, &uscItemForm::CaptionsRequested);
+    QSignalSpy fullScreen(&form, &uscItemForm::FullScreenRequested);
+    Open(form, home, id);
+
+    Eval(form,
+         "(function(){var l=window.frames[0].document.querySelectorAll('a');"
+         "for(var i=0;i<l.length;i++){l[i].click();}return l.length;})()");
+    QTRY_COMPARE_WITH_TIMEOUT(captions.count(), 1, kWait);
+    QCOMPARE(valuations.count(), 1);
+    QCOMPARE(valuations.first().first().toInt(), id);
+    QCOMPARE(media.count(), 1);
+    Click(form, 1, QString("fsc%1").arg(photo));
+    QTRY_COMPARE_WITH_TIMEOUT(fullScreen.count(), 1, kWait);
+    QCOMPARE(fullScreen.first().first().toInt(), photo);
+
+    // Not while busy, nor while the item page forces its selection. Reports
+    // arrive in order, so a link clicked afterwards shows they were heard.
+    App().IsBusy = true;
+    Eval(form, "window.frames[0].document.querySelector(\"a[href='#val']\").click()");
+    App().IsBusy = false;
+    App().IsForcingSelection = true;
+    Eval(form, "window.frames[0].document.querySelector(\"a[href='#val']\").click()");
+    App().IsForcingSelection = false;
+    Eval(form, "window.frames[0].document.querySelector(\"a[href='#cap']\").click()");
+    QTRY_COMPARE_WITH_TIMEOUT(captions.count(), 2, kWait);
+    QCOMPARE(valuations.count(), 1);
+}
+
+void TestUiItemForm::topPageFollowsTheCollectionType() {
+    TestHome home;
+    UseCollection(1);
+    const qint32 id = NewItem("Garden line");
+    uscItemForm form;
+    Open(form, home, id);
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(form, "window.frames[0].document.title").toString(),
+                              QString("Layout"), kWait);
+    QCOMPARE(Eval(form, "document.getElementById('mainframeset').rows").toString(),
+             QString("100,*"));
+    QCOMPARE(Detail(form, "d.getElementById('f_originaldateannual').style.visibility").toString(),
+             QString("hidden"));
+    QCOMPARE(Detail(form, "d.getElementById('i_valuationcaption').textContent").toString(),
+             QString("Items:"));
+}
+
+QTEST_MAIN(TestUiItemForm)
+#include "test_ui_item_form.moc"
