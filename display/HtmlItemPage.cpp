@@ -57,8 +57,9 @@ QString HtmlItemPage::Header(const ScrollerSettings& settings, const QString& co
     const QString textColour = CssColour(settings.TextColor);
     return QStringLiteral("<table class=\"header\" width=\"99%\" style=\"") +
            BackgroundStyle(settings.ItemBackColor) +
-           QStringLiteral("border:1px solid black\"><tr><td align=\"center\">"
-                          "<div class=\"heading\"") +
+           QStringLiteral(
+               "border:1px solid black\"><tr><td align=\"center\">"
+               "<div class=\"heading\"") +
            (textColour.isEmpty() ? QString()
                                  : QStringLiteral(" style=\"color:") + textColour + u'"') +
            u'>' + Esc(collectionName) + QStringLiteral(" (") + QString::number(itemCount) +
@@ -71,17 +72,19 @@ QString HtmlItemPage::ImageMarkup(qint32 id, bool hasPicture, const PageThumbnai
                                   const QSize& box) {
     const QString link = QStringLiteral("<a href=\"") + ChooseTarget(id) + QStringLiteral("\">");
     if (!hasPicture) {
-        return link + QStringLiteral("<img class=\"thumb\" width=\"%1\" height=\"%2\" "
-                                     "src=\"noimage.gif\" alt=\"\"></a>")
+        return link + QStringLiteral(
+                          "<img class=\"thumb\" width=\"%1\" height=\"%2\" "
+                          "src=\"noimage.gif\" alt=\"\"></a>")
                           .arg(box.width())
                           .arg(box.height());
     }
     if (thumbnail.Url.isEmpty()) {
         return QString();
     }
-    return link + QStringLiteral("<img class=\"thumb\" width=\"%1\" height=\"%2\" src=\"")
-                      .arg(thumbnail.Size.width())
-                      .arg(thumbnail.Size.height()) +
+    return link +
+           QStringLiteral("<img class=\"thumb\" width=\"%1\" height=\"%2\" src=\"")
+               .arg(thumbnail.Size.width())
+               .arg(thumbnail.Size.height()) +
            Esc(thumbnail.Url) + QStringLiteral("\" alt=\"\"></a>");
 }
 
@@ -95,12 +98,14 @@ QString HtmlItemPage::Block(const ScrollerSettings& settings, qint32 id, const Q
     html.reserve(1024);
     html += QStringLiteral("<a name=\"R") + id6 + QStringLiteral("\" id=\"R") + id6 +
             QStringLiteral("\"></a><table id=\"T") + id6 +
-            QStringLiteral("\" class=\"item\" width=\"99%\" cellpadding=\"1\" cellspacing=\"1\" "
-                           "border=\"0\" style=\"") +
+            QStringLiteral(
+                "\" class=\"item\" width=\"99%\" cellpadding=\"1\" cellspacing=\"1\" "
+                "border=\"0\" style=\"") +
             BackgroundStyle(settings.ItemBackColor) + QStringLiteral("border:2px solid ") +
             (border.isEmpty() ? QStringLiteral("black") : border) +
-            QStringLiteral("\"><tr><td><table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" "
-                           "border=\"0\"><tr><td colspan=\"2\"><a class=\"title ") +
+            QStringLiteral(
+                "\"><tr><td><table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" "
+                "border=\"0\"><tr><td colspan=\"2\"><a class=\"title ") +
             (settings.BoldTitle ? QStringLiteral("bodytextlarger") : QStringLiteral("bodytext")) +
             QStringLiteral("\" href=\"") + target + QStringLiteral("\">") + Esc(title) +
             QStringLiteral("</a></td></tr><tr><td width=\"50%\">");
@@ -108,23 +113,28 @@ QString HtmlItemPage::Block(const ScrollerSettings& settings, qint32 id, const Q
         html += QStringLiteral("<div class=\"bodytext subtitle\">") + Esc(subTitle) +
                 QStringLiteral("</div>");
     }
-    html += QStringLiteral("</td><td width=\"50%\" align=\"right\"><a class=\"bodytext choose\" "
-                           "href=\"") +
+    html += QStringLiteral(
+                "</td><td width=\"50%\" align=\"right\"><a class=\"bodytext choose\" "
+                "href=\"") +
             target +
-            QStringLiteral("\">choose</a></td></tr><tr><td colspan=\"2\"><hr></td></tr></table>"
-                           "</td></tr><tr><td><table width=\"100%\" border=\"0\"><tr>"
-                           "<td class=\"picture\" align=\"left\" valign=\"top\">") +
+            QStringLiteral(
+                "\">choose</a></td></tr><tr><td colspan=\"2\"><hr></td></tr></table>"
+                "</td></tr><tr><td><table width=\"100%\" border=\"0\"><tr>"
+                "<td class=\"picture\" align=\"left\" valign=\"top\">") +
             imageMarkup + QStringLiteral("</td><td align=\"left\" valign=\"top\">");
     if (!fields.isEmpty()) {
-        html += QStringLiteral("<table class=\"fields\" width=\"100%\" cellpadding=\"1\" "
-                               "cellspacing=\"2\" border=\"0\" style=\"") +
+        html += QStringLiteral(
+                    "<table class=\"fields\" width=\"100%\" cellpadding=\"1\" "
+                    "cellspacing=\"2\" border=\"0\" style=\"") +
                 BackgroundStyle(settings.ItemBackColor) + QStringLiteral("\">");
         for (int i = 0; i < fields.size(); ++i) {
-            html += QStringLiteral("<tr><td class=\"caption\" valign=\"top\"><div "
-                                   "class=\"bodytext\"><strong>") +
+            html += QStringLiteral(
+                        "<tr><td class=\"caption\" valign=\"top\"><div "
+                        "class=\"bodytext\"><strong>") +
                     Esc(fields[i].Caption.trimmed()) +
-                    QStringLiteral(":</strong></div></td><td class=\"value\"><div "
-                                   "class=\"bodytext\">") +
+                    QStringLiteral(
+                        ":</strong></div></td><td class=\"value\"><div "
+                        "class=\"bodytext\">") +
                     Esc(values.value(i)) + QStringLiteral("</div></td></tr>");
         }
         html += QStringLiteral("</table>");
@@ -161,8 +171,9 @@ QList<DisplayField> HtmlItemPage::FetchHTMLLinks(qint32 collectionId) {
     return fields;
 }
 
-QHash<qint32, HtmlItemPage::ItemValues> HtmlItemPage::ReadValues(
-    const QList<qint32>& ids, const QList<DisplayField>& fields, const QString& subTitleField) {
+QHash<qint32, HtmlItemPage::ItemValues> HtmlItemPage::ReadValues(const QList<qint32>& ids,
+                                                                 const QList<DisplayField>& fields,
+                                                                 const QString& subTitleField) {
     QHash<qint32, ItemValues> result;
     const QString subTitle = KnownField(subTitleField);
     if (ids.isEmpty() || (fields.isEmpty() && subTitle.isEmpty())) {

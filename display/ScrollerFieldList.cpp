@@ -10,9 +10,9 @@ bool ScrollerFieldList::Offered(const QString& fieldName, int collectionType) {
                                        QStringLiteral("OriginalDateApprox"),
                                        QStringLiteral("DimensionsUnits")};
     static const QStringList kNotForSpotting = {
-        QStringLiteral("AlarmCode"),       QStringLiteral("DimensionsDepth"),
+        QStringLiteral("AlarmCode"),        QStringLiteral("DimensionsDepth"),
         QStringLiteral("DimensionsHeight"), QStringLiteral("DimensionsWidth"),
-        QStringLiteral("Location"),        QStringLiteral("Title")};
+        QStringLiteral("Location"),         QStringLiteral("Title")};
     const QString field = fieldName.trimmed();
     if (kNever.contains(field, Qt::CaseInsensitive)) {
         return false;
@@ -68,9 +68,10 @@ void ScrollerFieldList::Save(qint32 collectionId, const QStringList& shownFields
     db.Execute(QStringLiteral("DELETE FROM HTMLFields WHERE CollectionID = ?"), {collectionId});
     int position = 0;
     for (const QString& field : shownFields) {
-        db.Execute(QStringLiteral(
-                       "INSERT INTO HTMLFields (FieldName, CollectionID, OrderBy) VALUES (?, ?, ?)"),
-                   {field, collectionId, position++});
+        db.Execute(
+            QStringLiteral(
+                "INSERT INTO HTMLFields (FieldName, CollectionID, OrderBy) VALUES (?, ?, ?)"),
+            {field, collectionId, position++});
     }
     transaction.Commit();
 }

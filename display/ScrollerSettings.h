@@ -8,7 +8,7 @@
 // global colour scheme), so the configuration window shows and stores exactly
 // what the page uses.
 struct ScrollerSettings {
-    QString BackColor;      // six hexadecimal digits, red-green-blue
+    QString BackColor;  // six hexadecimal digits, red-green-blue
     QString ItemBackColor;
     QString TextColor;
     QString BorderColor;

@@ -174,9 +174,8 @@ frmConfigScroller::frmConfigScroller(QWidget* parent) : QDialog(parent) {
     Guarded(kModule, "Form_Load", [this] {
         stored_ = ScrollerSettings::Load();
         const AppState& app = App();
-        for (const FieldChoice& choice :
-             ScrollerFieldList::SubTitleChoices(app.CurrentCollectionID,
-                                                app.CurrentCollectionType)) {
+        for (const FieldChoice& choice : ScrollerFieldList::SubTitleChoices(
+                 app.CurrentCollectionID, app.CurrentCollectionType)) {
             cmbSubTitle_->addItem(choice.Caption, choice.FieldName);
         }
         LoadValues(stored_);
@@ -228,9 +227,9 @@ void frmConfigScroller::Changed() {
 void frmConfigScroller::ShowSwatch(ColourBox box) {
     const QString colour = ScrollerSettings::NormalisedColour(colourBoxes_[box]->text());
     swatches_[box]->setStyleSheet(
-        colour.isEmpty() ? QString()
-                         : QStringLiteral("background-color: #%1; border: 1px solid #555;")
-                               .arg(colour));
+        colour.isEmpty()
+            ? QString()
+            : QStringLiteral("background-color: #%1; border: 1px solid #555;").arg(colour));
 }
 
 void frmConfigScroller::ValidateBox(QLineEdit* box) {

@@ -134,8 +134,9 @@ void uscHTMLScroller::WritePage(bool chooseFirst) {
     if (pageFile_.isEmpty()) {
         Initialise();
     }
-    brwWebBrowser_->SetBackgroundColour(-1, QStringLiteral("mainbody"),
-                                        Colour(page_.Settings().BackColor, QStringLiteral("white")));
+    brwWebBrowser_->SetBackgroundColour(
+        -1, QStringLiteral("mainbody"),
+        Colour(page_.Settings().BackColor, QStringLiteral("white")));
     brwWebBrowser_->SetInnerHtml(-1, QStringLiteral("mainbody"), html_,
                                  [this](bool) { Q_EMIT PageShown(); });
     if (chooseFirst && page_.ItemCount() > 0) {
@@ -180,9 +181,10 @@ void uscHTMLScroller::HandleNavigation(const QUrl& url) {
             return;
         }
         if (url.hasFragment() && url.fragment().startsWith(u'R')) {
-            brwWebBrowser_->RunScript(QStringLiteral("(function(){var e=document.getElementById(%1);"
-                                                     "if(e){e.scrollIntoView();}})()")
-                                          .arg(HtmlView::JsString(url.fragment())));
+            brwWebBrowser_->RunScript(
+                QStringLiteral("(function(){var e=document.getElementById(%1);"
+                               "if(e){e.scrollIntoView();}})()")
+                    .arg(HtmlView::JsString(url.fragment())));
         }
         // Everything else, the placeholder picture included, does nothing.
     });

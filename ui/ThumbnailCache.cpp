@@ -24,17 +24,17 @@ PageThumbnail ThumbnailCache::For(const QString& path, const QSize& box) {
         return {};
     }
     const QString identity = info.absoluteFilePath() + u'\n' + QString::number(info.size()) +
-                             u'\n' +
-                             QString::number(info.lastModified().toMSecsSinceEpoch()) + u'\n' +
-                             QString::number(box.width()) + u'x' + QString::number(box.height());
+                             u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                             u'\n' + QString::number(box.width()) + u'x' +
+                             QString::number(box.height());
     const auto knownIt = known_.constFind(identity);
     if (knownIt != known_.constEnd()) {
         return *knownIt;
     }
-    const QString name = QString::fromLatin1(
-                             QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1)
-                                 .toHex()) +
-                         QStringLiteral(".png");
+    const QString name =
+        QString::fromLatin1(
+            QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+        QStringLiteral(".png");
     const QString copy = QDir(folder_).filePath(name);
 
     PageThumbnail thumb;
@@ -59,8 +59,9 @@ PageThumbnail ThumbnailCache::For(const QString& path, const QSize& box) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             image.save(&buffer, "PNG");
-            thumb = {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64()),
-                     image.size()};
+            thumb = {
+                QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64()),
+                image.size()};
         }
     }
     known_.insert(identity, thumb);
