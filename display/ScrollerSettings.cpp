@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "core/Recordset.h"
 #include "core/modDatabase.h"
 
 namespace {
@@ -22,17 +25,26 @@ QString Text(const QVariant& value) {
 
 ScrollerSettings ScrollerSettings::Load() {
     ScrollerSettings s;
-    s.BackColor = Text(SystemValue(false, QStringLiteral("S_BackColor")));
-    s.ItemBackColor = Text(SystemValue(false, QStringLiteral("S_ItemBackColor")));
-    s.TextColor = Text(SystemValue(false, QStringLiteral("S_TextColor")));
-    s.BorderColor = Text(SystemValue(false, QStringLiteral("S_BorderColor")));
-    s.ThumbnailX = IntOr(SystemValue(false, QStringLiteral("ThumbnailX")), s.ThumbnailX);
-    s.ThumbnailY = IntOr(SystemValue(false, QStringLiteral("ThumbnailY")), s.ThumbnailY);
-    s.ShowThumbnails = BoolOr(SystemValue(false, QStringLiteral("ShowThumbnails")), true);
-    s.BoldTitle = BoldTitleValue(false);
-    s.SubTitleField = Text(SystemValue(false, QStringLiteral("SubTitleField")));
-    s.NoItems = IntOr(SystemValue(false, QStringLiteral("NoItems")), s.NoItems);
-    s.DefaultWidth = IntOr(SystemValue(false, QStringLiteral("DefaultWidth")), s.DefaultWidth);
+    // One read of the row: the page is rebuilt on every page switch.
+    Recordset rs = App().Db().OpenRecordset(
+        QStringLiteral("SELECT S_BackColor, S_ItemBackColor, S_TextColor, S_BorderColor, "
+                       "ThumbnailX, ThumbnailY, ShowThumbnails, BoldTitle, SubTitleField, "
+                       "NoItems, DefaultWidth FROM System WHERE CollectionID = ?"),
+        {App().CurrentCollectionID});
+    if (rs.AtEnd()) {
+        return s;
+    }
+    s.BackColor = Text(rs.Field(0));
+    s.ItemBackColor = Text(rs.Field(1));
+    s.TextColor = Text(rs.Field(2));
+    s.BorderColor = Text(rs.Field(3));
+    s.ThumbnailX = IntOr(rs.Field(4), s.ThumbnailX);
+    s.ThumbnailY = IntOr(rs.Field(5), s.ThumbnailY);
+    s.ShowThumbnails = BoolOr(rs.Field(6), true);
+    s.BoldTitle = BoolOr(rs.Field(7), true);
+    s.SubTitleField = Text(rs.Field(8));
+    s.NoItems = IntOr(rs.Field(9), s.NoItems);
+    s.DefaultWidth = IntOr(rs.Field(10), s.DefaultWidth);
     return s;
 }
 
