@@ -183,6 +183,13 @@ void TestHtmlScroller::titleHtmlShowsAsText() {
                  .toInt(),
              0);
     QVERIFY(page.Js("document.title").toString() != "hacked");
+
+    // Even markup that slipped through could run no handler of its own.
+    page.Js(
+        "document.getElementById('mainbody').insertAdjacentHTML('beforeend',"
+        "'<img id=probe src=\"nothing.gif\" onerror=\"document.title=\\'ran\\'\">')");
+    QTRY_VERIFY_WITH_TIMEOUT(page.Js("document.getElementById('probe').complete").toBool(), 20000);
+    QVERIFY(page.Js("document.title").toString() != "ran");
 }
 
 void TestHtmlScroller::thumbnails() {
