@@ -5,6 +5,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
+#include "core/Transaction.h"
 #include "records/CItem.h"
 
 int InventoryFunctionFor(int collectionType) {
@@ -53,6 +54,8 @@ bool RemoveCurrentItem(CItem* current) {
             return false;
         }
         const qint32 id = current->ID();
+        // All of the item goes, or none of it.
+        Transaction transaction(App().Db());
         // Valuations first; the item's own delete step takes its media and
         // links. Cost schedules stay, as they always have.
         App().Db().Execute(QStringLiteral("DELETE FROM ValuationHistory WHERE ChattelID = ?"),
@@ -62,6 +65,7 @@ bool RemoveCurrentItem(CItem* current) {
         }
         current->Delete();
         current->ApplyEdit();
+        transaction.Commit();
         messages.ShowMessage(QStringLiteral("Information"),
                              QStringLiteral("Item successfully deleted"), QString(), false, false,
                              true, false);

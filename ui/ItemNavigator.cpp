@@ -12,7 +12,7 @@ ItemNavigator::ItemNavigator(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("tvwNavigator"));
     setHeaderHidden(true);
     setColumnCount(1);
-    setMinimumWidth(180);
+    setMinimumWidth(140);
     pages_ = new QTreeWidgetItem(this, {QStringLiteral("Pages")});
     pages_->setData(0, kKeyRole, QStringLiteral("Pages"));
     pages_->setFlags(Qt::ItemIsEnabled);

@@ -23,6 +23,7 @@
 #include "collections/CCaptionSet.h"
 #include "collections/CCollection.h"
 #include "collections/CaptionFields.h"
+#include "collections/ItemCommands.h"
 #include "collections/frmCaptions.h"
 #include "collections/frmGettingStarted.h"
 #include "collections/frmNewItem.h"
@@ -32,8 +33,17 @@
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "diary/CReminders.h"
+#include "display/frmConfigScroller.h"
+#include "display/frmShowChattel.h"
+#include "display/uscHTMLScroller.h"
+#include "display/uscItemForm.h"
+#include "media/CPhotograph.h"
+#include "media/frmAddPhoto.h"
+#include "media/frmMedia.h"
+#include "records/CItem.h"
 #include "records/CItemList.h"
 #include "records/frmArtistLibrary.h"
 #include "search/CFilter.h"
@@ -387,6 +397,26 @@ void frmMain::RegisterHandlers() {
     }
     commands_.SetHandler(QStringLiteral("mnuConfigureArtistLibrary"),
                          [this] { OpenMakerLibrary(); });
+    commands_.SetHandler(QStringLiteral("btnApply"), [this] {
+        if (itemForm_) {
+            itemForm_->Apply();
+        }
+    });
+    commands_.SetHandler(QStringLiteral("mnuFileDeleteItem"), [this] { DeleteCurrentItem(); });
+    commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
+        if (itemForm_ && itemForm_->GetCurrentChattel()) {
+            OpenMedia(itemForm_->GetCurrentChattel()->ID());
+        }
+    });
+    commands_.SetHandler(
+        QStringLiteral("mnuPrefItemScroller"),
+        [this] {
+            auto* settings = new frmConfigScroller(this);
+            settings->setAttribute(Qt::WA_DeleteOnClose);
+            connect(settings, &frmConfigScroller::Applied, this, [this] { OrganiseItems(true); });
+            settings->open();
+        },
+        true);
     commands_.SetEnabled(
         {QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit"), QStringLiteral("mnuHelp"),
          QStringLiteral("mnuContents"), QStringLiteral("mnuHelpHomepage"),
@@ -668,8 +698,29 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::ChangeToMainMode() {
     EnableMenus();
     toolbar_->show();
-    // The pane widths follow the collection's setting once the item display
-    // is in place; the list is rebuilt either way.
+    SetMainMode();
+}
+
+void frmMain::SetMainMode() {
+    Guarded(kModule, "SetMainMode", [this] {
+        const bool html = App().UseHTMLDisplay;
+        scrollerHost_->setVisible(html);
+        if (html) {
+            int width =
+                App().HasDb() ? SystemValue(false, QStringLiteral("DefaultWidth")).toInt() : 0;
+            if (width <= 0) {
+                // No width of its own: a share of the screen by its class.
+                width = App().ScreenWidthClass >= 1280   ? 380
+                        : App().ScreenWidthClass >= 1024 ? 320
+                                                         : 260;
+            }
+            const int navigator = 160;
+            // Before the window is first laid out the area has no width yet.
+            const int available = qMax(details_->width(), this->width() - 170);
+            const int rest = qMax(300, available - navigator - width);
+            details_->setSizes({navigator, width, rest});
+        }
+    });
     OrganiseItems(true);
 }
 
@@ -683,6 +734,8 @@ void frmMain::OrganiseItems(bool showFirstPage) {
         *openPage_ = ItemPageContent();
         if (!list.IsEmpty() && !list.PageToOpen().isEmpty()) {
             ChangePage(list.PageToOpen());
+        } else if (scroller_) {
+            scroller_->ShowPage(*openPage_, false);
         }
         EnableMenus();
     });
@@ -701,10 +754,13 @@ void frmMain::RebuildPagesMenu() {
     }
 }
 
-void frmMain::ChangePage(const QString& key) {
-    Guarded(kModule, "ChangePage", [this, &key] {
+void frmMain::ChangePage(const QString& key, bool chooseFirst) {
+    Guarded(kModule, "ChangePage", [this, &key, chooseFirst] {
         *openPage_ = ItemList().OpenPage(key);
         navigator_->Select(key);
+        if (scroller_) {
+            scroller_->ShowPage(*openPage_, chooseFirst);
+        }
     });
 }
 
@@ -774,6 +830,9 @@ void frmMain::OnCollectionChosen(qint32) {
     Guarded(kModule, "OpenCollection", [this] {
         AppState& app = App();
         app.IsBusy = true;
+        EnsureItemViews();
+        itemForm_->Use(nullptr);
+        itemForm_->Initialise();
         SetConfigureCaptions();
         setWindowTitle(CollectionWindowTitle());
         FillOrderBy();
@@ -786,6 +845,9 @@ void frmMain::OnCollectionChosen(qint32) {
 
 void frmMain::OnCaptionsChanged() {
     Guarded(kModule, "ChooseCollection", [this] {
+        if (itemForm_) {
+            itemForm_->PopulateCaptionSet();
+        }
         FillOrderBy();
         SetConfigureCaptions();
         setWindowTitle(CollectionWindowTitle(true));
@@ -815,5 +877,121 @@ void frmMain::OpenMakerLibrary() {
             library->SetArtistCaption(App().CaptionSet->Caption(QStringLiteral("Artist")));
         }
         library->open();
+    });
+}
+
+uscHTMLScroller* frmMain::Scroller() {
+    EnsureItemViews();
+    return scroller_;
+}
+
+uscItemForm* frmMain::ItemForm() {
+    EnsureItemViews();
+    return itemForm_;
+}
+
+void frmMain::EnsureItemViews() {
+    if (itemForm_) {
+        return;
+    }
+    // Made when the first collection opens rather than at start-up: each is a
+    // browser view, and a user who only keeps the diary never needs them.
+    itemForm_ = new uscItemForm(formHost_);
+    itemForm_->setObjectName(QStringLiteral("uscItemForm1"));
+    formHost_->layout()->addWidget(itemForm_);
+    SetItemEditor(itemForm_);
+    scroller_ = new uscHTMLScroller(scrollerHost_);
+    scroller_->setObjectName(QStringLiteral("uscHTMLScroller1"));
+    scrollerHost_->layout()->addWidget(scroller_);
+    scrollerHost_->setVisible(App().UseHTMLDisplay);
+    scroller_->SetSaveQuestion([this] { return CheckIfItemNeedsSaved(); });
+    scroller_->Initialise();
+    itemForm_->Initialise();
+
+    connect(scroller_, &uscHTMLScroller::ItemClicked, itemForm_, &uscItemForm::LoadItem);
+    connect(scroller_, &uscHTMLScroller::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(scroller_, &uscHTMLScroller::ItemMenusEnabled, this, [this](bool enabled) {
+        if (enabled) {
+            EnableNoItemsMenus();
+        } else {
+            DisableNoItemsMenus();
+        }
+    });
+    connect(itemForm_, &uscItemForm::ApplyStateChanged, this, [this](bool unsaved) {
+        commands_.SetEnabled({QStringLiteral("btnApply")}, unsaved);
+        cmbOrderBy_->setEnabled(!unsaved);
+    });
+    connect(itemForm_, &uscItemForm::ItemApplied, this,
+            [this](bool) { itemForm_->EnableApply(true); });
+    connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
+    connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::CaptionsRequested, this,
+            [this] { frmCaptions::ShowCaptionEditor(this); });
+    connect(itemForm_, &uscItemForm::FullScreenRequested, this, &frmMain::ShowFullScreen);
+    connect(&AppEvents::Instance(), &AppEvents::LookupListChanged, itemForm_,
+            &uscItemForm::PopulateData);
+    connect(&AppEvents::Instance(), &AppEvents::ItemRemoved, this, [this](qint32) {
+        OrganiseItems(true);
+        if (ItemList().IsEmpty()) {
+            itemForm_->Use(nullptr);
+            itemForm_->Initialise();
+        }
+    });
+}
+
+void frmMain::OnItemSaved() {
+    Guarded(kModule, "uscItemForm1_ItemSaved", [this] {
+        const CItem* item = itemForm_->GetCurrentChattel();
+        if (!item || !itemForm_->TitleOrGenreChanged()) {
+            return;
+        }
+        RefreshOpenPage(item->ID());
+    });
+}
+
+void frmMain::RefreshOpenPage(qint32 itemId) {
+    setEnabled(false);
+    const QString key = ItemList().OpenPageKey();
+    if (!key.isEmpty()) {
+        ChangePage(key, false);
+    }
+    QApplication::processEvents();
+    if (scroller_) {
+        scroller_->ForceChooseItem(itemId, false);
+    }
+    setEnabled(true);
+}
+
+void frmMain::OpenMedia(qint32 itemId) {
+    Guarded(kModule, "OpenMedia", [this, itemId] {
+        auto* media = new frmMedia(this);
+        media->setAttribute(Qt::WA_DeleteOnClose);
+        media->SetChattel(itemId);
+        media->SetStartTab(frmMedia::PhotosTab);
+        connect(media, &QDialog::finished, this, [this, itemId] {
+            if (itemForm_) {
+                itemForm_->ReloadItem();
+            }
+            RefreshOpenPage(itemId);
+        });
+        media->open();
+    });
+}
+
+void frmMain::ShowFullScreen(qint32 photographId) {
+    Guarded(kModule, "ShowFullScreen", [this, photographId] {
+        CPhotograph photograph;
+        photograph.Load(photographId);
+        auto* window = new frmShowChattel(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->ShowFullScreenImage(photograph.Path());
+    });
+}
+
+void frmMain::DeleteCurrentItem() {
+    Guarded(kModule, "DeleteItem", [this] {
+        if (itemForm_) {
+            RemoveCurrentItem(itemForm_->GetCurrentChattel());
+        }
     });
 }

@@ -22,6 +22,8 @@ class QSplitter;
 struct ItemPageContent;
 class frmSplash;
 class uscCollections;
+class uscHTMLScroller;
+class uscItemForm;
 
 // The one top-level window: the sections down the left, one view at a time on
 // the right, and the named tools of the menus and toolbar. It dispatches; the
@@ -70,8 +72,13 @@ public:
     // The details area: rebuilds the item list of the current collection and
     // its pages; opens the first page when asked.
     void OrganiseItems(bool showFirstPage);
-    void ChangePage(const QString& key);
+    void ChangePage(const QString& key, bool chooseFirst = true);
+    // The item page and the item form of the details area, made on first use.
+    uscHTMLScroller* Scroller();
+    uscItemForm* ItemForm();
     void ChangeToMainMode();
+    // Lays out the details area for the collection and rebuilds its list.
+    void SetMainMode();
     void FillOrderBy();
     ItemNavigator* Navigator() const { return navigator_; }
     // The collections page of a section (0 inventories, 1 layouts, 2 spotting).
@@ -96,6 +103,12 @@ private:
     void SetConfigureCaptions();
     void OpenLookupEditor(const QString& table);
     void OpenMakerLibrary();
+    void EnsureItemViews();
+    void OnItemSaved();
+    void OpenMedia(qint32 itemId);
+    void ShowFullScreen(qint32 photographId);
+    void DeleteCurrentItem();
+    void RefreshOpenPage(qint32 itemId);
     QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
     void BuildMenus();
     void BuildToolbar();
@@ -117,6 +130,8 @@ private:
     QWidget* webLinksHost_ = nullptr;
     QWidget* collectionsHost_ = nullptr;
     QPointer<uscCollections> uscCollections1_;
+    QPointer<uscHTMLScroller> scroller_;
+    QPointer<uscItemForm> itemForm_;
     QPointer<QWebEngineView> uscOpening1_;
     QString webLinksAddress_;
     QToolBar* toolbar_ = nullptr;
