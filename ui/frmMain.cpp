@@ -876,6 +876,9 @@ void frmMain::OpenMakerLibrary() {
         if (App().CaptionSet) {
             library->SetArtistCaption(App().CaptionSet->Caption(QStringLiteral("Artist")));
         }
+        if (itemForm_ && itemForm_->GetCurrentChattel()) {
+            library->SetCurrentItemArtist(itemForm_->GetCurrentChattel()->Artist());
+        }
         library->open();
     });
 }
