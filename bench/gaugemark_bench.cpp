@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "BenchTiming.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -27,19 +28,6 @@
 #include "search/CFilter.h"
 
 namespace {
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double TimeMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1.0e6;
-}
 
 // The floor: one prepared statement, stepped to the end, every column of every
 // row read as the engine holds it. Returns the rows seen.

@@ -27,8 +27,7 @@ void TestHomeFolder::laysPagesForEveryWidthAndKeepsUserFiles() {
         QVERIFY2(QFile::exists(dir.filePath(page)), page);
     }
     QVERIFY(!QFile::exists(dir.filePath("openweb")));
-    QVERIFY(QFile(dir.filePath("openweb1024/form/ycmain.htm")).permissions() &
-            QFile::WriteOwner);
+    QVERIFY(QFile(dir.filePath("openweb1024/form/ycmain.htm")).permissions() & QFile::WriteOwner);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("mine"));
 }

@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+#include "BenchTiming.h"
+
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -45,19 +47,6 @@ void Check(bool condition, const char* what) {
         std::fprintf(stderr, "check failed: %s\n", what);
         failed = true;
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-double TimeMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1.0e6;
 }
 
 // A photograph-like picture: smooth gradients with detail, so that the file
