@@ -127,3 +127,15 @@ QVariant Recordset::Field(int index) const {
             return QVariant();
     }
 }
+
+qint64 Recordset::Int(int index) const {
+    return stmt_ && !atEnd_ ? sqlite3_column_int64(stmt_, index) : 0;
+}
+
+QByteArrayView Recordset::Utf8(int index) const {
+    if (!stmt_ || atEnd_) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, index));
+}

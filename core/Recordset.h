@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -23,6 +24,12 @@ public:
     // Column values of the current row; a SQL NULL is a null QVariant.
     QVariant Field(const QString& name) const;
     QVariant Field(int index) const;
+    // Raw reads for lists of a whole large collection, where a QVariant and a
+    // QString per value would cost more than the query: the text is the
+    // engine's UTF-8, valid until the next MoveNext; a NULL reads as 0 / no
+    // bytes.
+    qint64 Int(int index) const;
+    QByteArrayView Utf8(int index) const;
     int FieldCount() const;
     QString FieldName(int index) const;
     bool HasField(const QString& name) const;

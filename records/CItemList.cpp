@@ -9,7 +9,6 @@
 #include "core/TextRoutines.h"
 #include "core/modDatabase.h"
 #include "records/ItemLabeller.h"
-#include "records/RowCursor.h"
 #include "search/CFilter.h"
 
 namespace {
@@ -215,8 +214,8 @@ void CItemList::Organise(bool showFirstPage) {
     items.reserve(previousCount);
     const int labelColumn = LabelColumn(orderBy);
     ItemLabeller labeller(orderBy);
-    RowCursor row(db, ListStatement(orderBy, descending, condition), params);
-    while (row.Next()) {
+    for (Recordset row = db.OpenRecordset(ListStatement(orderBy, descending, condition), params);
+         !row.AtEnd(); row.MoveNext()) {
         items.push_back(
             CItemDesc{static_cast<qint32>(row.Int(0)), labeller.Abbreviation(row, labelColumn)});
     }

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/ProperCase.h"
+#include "core/Recordset.h"
 #include "core/TextRoutines.h"
-#include "records/RowCursor.h"
 #include "search/CFilter.h"
 
 namespace {
@@ -76,9 +76,9 @@ QString ItemLabeller::LabelFor(int orderBy, const QVariant& value) {
     return label.isEmpty() ? NoneLabel() : label.left(kLength);
 }
 
-QString ItemLabeller::Abbreviation(const RowCursor& row, int column) {
+QString ItemLabeller::Abbreviation(const Recordset& row, int column) {
     if (!textual_) {
-        return ProperCase(LabelFor(orderBy_, row.Value(column)));
+        return ProperCase(LabelFor(orderBy_, row.Field(column)));
     }
     // Text columns hold text or null, and null reads as no bytes.
     QStringView text = Cut(row.Utf8(column));

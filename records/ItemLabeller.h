@@ -6,7 +6,7 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
-class RowCursor;
+class Recordset;
 
 // The short labels of the item list, taken from the field the list is ordered
 // by: "none" for a missing or blank value, numbers and yes/no values written
@@ -26,7 +26,7 @@ public:
     // cut and cased straight from the engine's bytes, and a label equal to the
     // one before (the list is ordered by the labelled field, so runs are
     // common) shares that one's string instead of allocating its own.
-    QString Abbreviation(const RowCursor& row, int column);
+    QString Abbreviation(const Recordset& row, int column);
 
 private:
     QStringView Cut(QByteArrayView utf8);
