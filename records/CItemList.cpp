@@ -22,16 +22,16 @@ constexpr int kMaxPosition = 999999;
 // lookup it joins, and what it orders by before the title. Lookups are joined
 // on key and collection, so a row of another collection never matches and its
 // items sort and label as having none.
-struct OrderSpec {
+struct OrderChoice {
     const char* labelField;
     const char* join;
     const char* orderField;
 };
 
-const OrderSpec& SpecFor(int orderBy) {
-    static const OrderSpec kEntry{nullptr, "", "Items.ID"};
-    static const OrderSpec kTitle{nullptr, "", "Items.Title"};
-    static const OrderSpec kSpecs[] = {
+const OrderChoice& ChoiceFor(int orderBy) {
+    static const OrderChoice kEntry{nullptr, "", "Items.ID"};
+    static const OrderChoice kTitle{nullptr, "", "Items.Title"};
+    static const OrderChoice kSpecs[] = {
         kEntry,
         {"Items.AlarmCode", "", "Items.AlarmCode"},
         {"Items.Archived", "", "Items.Archived"},
@@ -139,19 +139,19 @@ int CItemList::PageEnd(const QString& key) {
 }
 
 QString CItemList::ListStatement(int orderBy, bool descending, const QString& condition) {
-    const OrderSpec& spec = SpecFor(orderBy);
+    const OrderChoice& choice = ChoiceFor(orderBy);
     const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     QString sql = QStringLiteral("SELECT Items.ID, Items.Title");
-    if (spec.labelField) {
-        sql += QStringLiteral(", ") + QLatin1String(spec.labelField);
+    if (choice.labelField) {
+        sql += QStringLiteral(", ") + QLatin1String(choice.labelField);
     }
-    sql += QStringLiteral(" FROM Items") + QLatin1String(spec.join) + QStringLiteral(" WHERE ");
+    sql += QStringLiteral(" FROM Items") + QLatin1String(choice.join) + QStringLiteral(" WHERE ");
     if (!condition.isEmpty()) {
         sql += QLatin1Char('(') + condition + QStringLiteral(") AND ");
     }
-    sql += QStringLiteral("Items.CollectionID = ? ORDER BY ") + QLatin1String(spec.orderField) +
+    sql += QStringLiteral("Items.CollectionID = ? ORDER BY ") + QLatin1String(choice.orderField) +
            direction;
-    if (spec.labelField) {
+    if (choice.labelField) {
         // Equal fields fall back to the title, in the same direction.
         sql += QStringLiteral(", Items.Title") + direction;
     }
