@@ -1,0 +1,110 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "TestHome.h"
+#include "collections/frmCollection.h"
+#include "collections/uscCollections.h"
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "core/MessageService.h"
+#include "display/uscHTMLScroller.h"
+#include "display/uscItemForm.h"
+#include "records/CItem.h"
+#include "records/CItemList.h"
+#include "ui/HtmlView.h"
+#include "ui/StartupSequence.h"
+#include "ui/frmMain.h"
+
+namespace {
+QVariant Eval(HtmlView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->RunScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
+        qWarning() << "no answer from the page";
+    }
+    return result;
+}
+
+template <class T>
+T* Window(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) {
+            return qobject_cast<T*>(w);
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+// A new user's first minutes, through the real windows: start, add an
+// inventory, open it, add the first item, and see it listed and in the form.
+class TestUserJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstInventoryAndFirstItem();
+};
+
+void TestUserJourney::firstInventoryAndFirstItem() {
+    TestHome home(false);
+    StartupSequence startup;
+    startup.SetScreenWidth(1280);
+    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    frmMain* main = startup.MainWindow();
+    main->resize(1300, 860);
+
+    // Inventory, with nothing yet: the welcome offer opens the collection window.
+    MessageService::Instance().QueueAnswer("OK");
+    QSignalSpy populated(main->CollectionsPage(), &uscCollections::Populated);
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdButton0"), Qt::LeftButton);
+    QVERIFY(populated.wait(30000));
+    QCOMPARE(main->CurrentView(), frmMain::CollectionsView);
+    QTRY_VERIFY_WITH_TIMEOUT(main->CollectionsPage()->CollectionWindow() != nullptr, 20000);
+    frmCollection* add = main->CollectionsPage()->CollectionWindow();
+    add->findChild<QLineEdit*>("txtCollectionName")->setText("Big Four Engines");
+    add->findChild<QComboBox*>("cmbInventoryType")->setCurrentText("model inventory");
+    add->findChild<QPushButton*>("cmdApply")->click();
+    QVERIFY(populated.wait(20000));
+    const qint32 id =
+        App()
+            .Db()
+            .Scalar("SELECT ID FROM Collections WHERE CollectionName = ?", {"Big Four Engines"})
+            .toInt();
+    QVERIFY(id >= 15);
+
+    // Its name opens it: the details area, the title, and the guide for an
+    // empty collection.
+    Eval(main->CollectionsPage()->Browser(),
+         QString("window.frames[2].document.querySelector(\"a[href='C%1']\").click()")
+             .arg(id, 6, 10, QChar('0')));
+    QTRY_COMPARE_WITH_TIMEOUT(main->CurrentView(), frmMain::DetailsView, 20000);
+    QCOMPARE(main->windowTitle(), QString("Gaugemark - Inventories [Big Four Engines]"));
+    QTRY_VERIFY_WITH_TIMEOUT(Window<QDialog>("frmGettingStarted") != nullptr, 20000);
+    Window<QDialog>("frmGettingStarted")->close();
+
+    // The first item, through the toolbar.
+    main->Dispatch("btnAdd");
+    QTRY_VERIFY_WITH_TIMEOUT(Window<QDialog>("frmNewItem") != nullptr, 20000);
+    QDialog* newItem = Window<QDialog>("frmNewItem");
+    newItem->findChild<QLineEdit*>("txtTitle")->setText("LNER A4 4468 Mallard");
+    newItem->findChild<QPushButton*>("cmbOK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ItemList().Count(), 1, 20000);
+    const qint32 item = ItemList().Item(1).ItemID;
+    QTRY_VERIFY_WITH_TIMEOUT(main->ItemForm()->GetCurrentChattel() &&
+                                 main->ItemForm()->GetCurrentChattel()->ID() == item,
+                             20000);
+    QCOMPARE(main->ItemForm()->GetCurrentChattel()->Title(), QString("LNER A4 4468 Mallard"));
+    QVERIFY(!App().NoItems);
+    QVERIFY(main->findChild<QAction*>("mnuFileDeleteItem")->isEnabled());
+    QVERIFY(MessageService::Instance().Errors().isEmpty());
+}
+
+QTEST_MAIN(TestUserJourney)
+#include "test_ui_user_journey.moc"
