@@ -86,7 +86,10 @@ QString Crlf(const QString& text) {
 }
 }  // namespace
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The guide must not call back into a window that is gone.
+    frmGettingStarted::SetLookupTaskHandler({});
+}
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent), openPage_(std::make_unique<ItemPageContent>()) {
