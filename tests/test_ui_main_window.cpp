@@ -9,6 +9,7 @@
 
 #include "TestHome.h"
 #include "collections/ItemCommands.h"
+#include "collections/frmGettingStarted.h"
 #include "collections/modCollections.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void orderByListFollowsCaptions();
     void collectionSections();
     void openingACollectionFollowsIt();
+    void guideWaitsForTheMakerLibrary();
 };
 
 void TestMainWindow::everyToolIsNamedAndNothingPretends() {
@@ -391,6 +393,21 @@ void TestMainWindow::openingACollectionFollowsIt() {
     QCOMPARE(main.findChild<QAction*>("mnuConfigureCategories")->text(), QString("Scale..."));
     QVERIFY(main.findChild<QComboBox*>("cmbOrderBy")->findText("Scale") >= 0);
     QCOMPARE(main.windowTitle(), QString("Gaugemark - Inventories[Big Four]"));
+}
+
+void TestMainWindow::guideWaitsForTheMakerLibrary() {
+    TestHome home;
+    MakeCollection(0);
+    frmMain main;
+    main.show();
+    frmGettingStarted* guide = frmGettingStarted::DisplayGettingStarted(&main, true);
+    QPointer<frmGettingStarted> guard(guide);
+    guide->RunTask("Artist");
+    auto* library = main.findChild<QDialog*>("frmArtistLibrary");
+    QVERIFY(library && library->isVisible());
+    QVERIFY(!guide->isVisible());
+    library->close();
+    QTRY_VERIFY(guard && guide->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

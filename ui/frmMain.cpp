@@ -149,7 +149,11 @@ frmMain::frmMain(QWidget* parent)
                 {QStringLiteral("Medium"), QStringLiteral("Medium")},
                 {QStringLiteral("Location"), QStringLiteral("Location")}};
             if (task == QStringLiteral("Artist")) {
-                OpenMakerLibrary();
+                // The guide comes back when the library closes.
+                if (QDialog* library = OpenMakerLibrary()) {
+                    connect(library, &QDialog::finished, this, [done] { done(); });
+                    return;
+                }
             } else if (kTables.contains(task)) {
                 OpenLookupEditor(kTables.value(task));
             }
@@ -872,8 +876,8 @@ void frmMain::OpenLookupEditor(const QString& table) {
     });
 }
 
-void frmMain::OpenMakerLibrary() {
-    Guarded("frmArtists", "Show", [this] {
+QDialog* frmMain::OpenMakerLibrary() {
+    return Guarded("frmArtists", "Show", [this]() -> QDialog* {
         auto* library = new frmArtistLibrary(this);
         library->setAttribute(Qt::WA_DeleteOnClose);
         if (App().CaptionSet) {
@@ -883,6 +887,7 @@ void frmMain::OpenMakerLibrary() {
             library->SetCurrentItemArtist(itemForm_->GetCurrentChattel()->Artist());
         }
         library->open();
+        return library;
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ui/CommandTable.h"
 
 class QAction;
+class QDialog;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -102,7 +103,7 @@ private:
     void OnCaptionsChanged();
     void SetConfigureCaptions();
     void OpenLookupEditor(const QString& table);
-    void OpenMakerLibrary();
+    QDialog* OpenMakerLibrary();
     void EnsureItemViews();
     void OnItemSaved();
     void OpenMedia(qint32 itemId);
