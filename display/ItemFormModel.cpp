@@ -76,7 +76,8 @@ bool ItemFormModel::LoadItem(qint32 id) {
     return Guarded(kModule, "LoadItem", [&] {
         auto item = std::make_unique<CItem>();
         item->Load(id, true, true);
-        if (item->IsNew()) {
+        // A key with no row leaves the item empty.
+        if (item->ID() != id) {
             return false;
         }
         item->BeginEdit();

@@ -47,6 +47,10 @@ void CItem::Load(qint32 id, bool withMedia, bool withValuations) {
     Recordset rs =
         App().Db().OpenRecordset(QStringLiteral("SELECT * FROM Items WHERE ID = ?"), {id});
     if (rs.AtEnd()) {
+        // No row: the fields keep their defaults, but the object is no
+        // longer fresh, so applying it later fails instead of quietly
+        // inserting an empty item.
+        MarkLoaded();
         return;
     }
     const auto text = [&rs](const char* column) {

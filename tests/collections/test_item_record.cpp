@@ -176,9 +176,16 @@ void TestItemRecord::nullLookupKeyFailsTheLoad() {
     } catch (const AppError& e) {
         QCOMPARE(e.Number(), 13);
     }
+    // No row: no error yet, but the object is not fresh, so a later apply
+    // fails rather than inserting an empty item.
     CItem missing;
-    missing.Load(12345);  // no row: nothing happens
-    QVERIFY(missing.IsNew());
+    missing.Load(12345);
+    QVERIFY(!missing.IsNew());
+    const int before = App().Db().Scalar("SELECT COUNT(*) FROM Items").toInt();
+    missing.BeginEdit();
+    missing.SetTitle("ghost");
+    QVERIFY_THROWS_EXCEPTION(AppError, missing.ApplyEdit());
+    QCOMPARE(App().Db().Scalar("SELECT COUNT(*) FROM Items").toInt(), before);
 }
 
 void TestItemRecord::deleteTakesLinksAndMedia() {
