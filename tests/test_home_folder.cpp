@@ -22,6 +22,7 @@ void TestHomeFolder::laysPagesForEveryWidthAndKeepsUserFiles() {
     file.close();
     HomeFolder::LayResources(dir.path());
     for (const char* page : {"openweb1024/form/ycdefault.htm", "openweb800/form/ycdefault.htm",
+                             "openweb800/form/maindetail.htm", "openweb1024/form/spotsfrtop.htm",
                              "openweb1024/form/ycmain.htm", "openweb1024/form/ycsizes.css",
                              "Help/index.html", "Schemes/Splash.jpg"}) {
         QVERIFY2(QFile::exists(dir.filePath(page)), page);
