@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "PageScript.h"
 #include "TestHome.h"
 #include "collections/frmCollection.h"
 #include "collections/uscCollections.h"
@@ -20,19 +21,6 @@
 #include "ui/frmMain.h"
 
 namespace {
-QVariant Eval(HtmlView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->RunScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
-        qWarning() << "no answer from the page";
-    }
-    return result;
-}
-
 template <class T>
 T* Window(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {

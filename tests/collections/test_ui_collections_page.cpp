@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "PageScript.h"
 #include "TestHome.h"
 #include "collections/CCaptionSet.h"
 #include "collections/CCollection.h"
@@ -38,19 +39,6 @@ qint32 AddCollection(const QString& name, int type, qint32 id = 0) {
 }
 
 // Runs a script in the page and waits for its answer.
-QVariant Eval(HtmlView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->RunScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
-        qWarning() << "no answer from the page";
-    }
-    return result;
-}
-
 void ClickLink(HtmlView* view, const QString& href) {
     Eval(view,
          QString("(function(){var a=window.frames[2].document.querySelector(\"a[href='%1']\");"

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "PageScript.h"
 #include "ui/HtmlView.h"
 
 namespace {
@@ -13,17 +14,9 @@ void Write(const QString& path, const QString& text) {
 }
 
 QVariant Eval(HtmlView& view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view.RunScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
-        qWarning() << "no answer from the page";
-    }
-    return result;
+    return Eval(&view, script);
 }
+
 }  // namespace
 
 class TestHtmlView : public QObject {

@@ -6,6 +6,7 @@
 
 #include "DisplayFixture.h"
 #include "DisplayPictures.h"
+#include "PageScript.h"
 #include "TestHome.h"
 #include "core/AppState.h"
 #include "core/HomeFolder.h"
@@ -17,19 +18,6 @@
 using namespace display_fixture;
 
 namespace {
-QVariant Eval(HtmlView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->RunScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
-        qWarning() << "no answer from the page";
-    }
-    return result;
-}
-
 QString Id6(qint32 id) {
     return HtmlItemPage::Id6(id);
 }

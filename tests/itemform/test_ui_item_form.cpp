@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "ItemFormFixture.h"
+#include "PageScript.h"
 #include "TestHome.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
@@ -15,16 +16,7 @@ namespace {
 constexpr int kWait = 30000;
 
 QVariant Eval(uscItemForm& form, const QString& script) {
-    QVariant result;
-    bool done = false;
-    form.ItemWB()->RunScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, kWait)) {
-        qWarning() << "no answer from the page";
-    }
-    return result;
+    return Eval(form.ItemWB(), script, kWait);
 }
 
 // An expression on the details document.
