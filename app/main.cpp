@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/MessageService.h"
-#include "ui/QtMessagePresenter.h"
+#include "widgets/QtMessagePresenter.h"
 #include "ui/StartupSequence.h"
 
 int main(int argc, char** argv) {

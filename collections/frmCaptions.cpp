@@ -15,7 +15,7 @@
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmCaptions";

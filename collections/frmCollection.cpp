@@ -1,6 +1,6 @@
 #include "collections/frmCollection.h"
 
-#include "ui/FileChooser.h"
+#include "widgets/FileChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +27,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmCollection";

@@ -11,7 +11,7 @@
 #include "collections/frmNewItem.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmGettingStarted";

@@ -18,7 +18,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "records/CItem.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmNewChattel";

@@ -15,7 +15,7 @@
 #include "core/MessageService.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 const char kModule[] = "uscCollections";

@@ -18,7 +18,7 @@
 #include "core/MessageService.h"
 #include "core/Transaction.h"
 #include "display/ScrollerFieldList.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmConfigScroller";

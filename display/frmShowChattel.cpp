@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "core/ErrorHandling.h"
-#include "ui/ThumbnailLoader.h"
+#include "widgets/ThumbnailLoader.h"
 
 namespace {
 const char kModule[] = "frmShowChattel";

@@ -11,8 +11,8 @@
 #include "core/modDatabase.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/HtmlView.h"
-#include "ui/ThumbnailCache.h"
+#include "widgets/HtmlView.h"
+#include "display/ThumbnailCache.h"
 
 namespace {
 const char kModule[] = "uscHTMLScroller";

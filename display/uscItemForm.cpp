@@ -14,9 +14,9 @@
 #include "display/ItemFormModel.h"
 #include "media/CPhotographs.h"
 #include "records/CItem.h"
-#include "ui/HtmlPage.h"
-#include "ui/HtmlView.h"
-#include "ui/ItemImagesSection.h"
+#include "widgets/HtmlPage.h"
+#include "widgets/HtmlView.h"
+#include "display/ItemImagesSection.h"
 
 namespace {
 const char kModule[] = "uscItemForm";

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/CurrentItemEditor.h"
+#include "widgets/CurrentItemEditor.h"
 
 class CItem;
 class HtmlView;

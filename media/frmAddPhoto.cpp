@@ -11,7 +11,7 @@
 #include "core/MessageService.h"
 #include "media/CPhotograph.h"
 #include "media/CPhotographs.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 constexpr const char* kModule = "frmAddPhoto";

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/FileChooser.h"
+#include "widgets/FileChooser.h"
 
 class QLineEdit;
 class QPushButton;

@@ -19,8 +19,8 @@
 #include "media/CPhotographs.h"
 #include "media/PhotoAlbum.h"
 #include "media/frmAddPhoto.h"
-#include "ui/FormColour.h"
-#include "ui/ThumbnailLoader.h"
+#include "widgets/FormColour.h"
+#include "widgets/ThumbnailLoader.h"
 
 namespace {
 constexpr const char* kModule = "frmMedia";

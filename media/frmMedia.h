@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/FileChooser.h"
+#include "widgets/FileChooser.h"
 
 class CPhotograph;
 class QLabel;

@@ -21,7 +21,7 @@
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "core/modDatabase.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 constexpr const char* kModule = "frmArtists";

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "records/CArtists.h"
-#include "ui/FileChooser.h"
+#include "widgets/FileChooser.h"
 
 class QComboBox;
 class QLabel;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTest>
 #include <QVariant>
 
-#include "ui/HtmlView.h"
+#include "Wait.h"
+#include "widgets/HtmlView.h"
 
 // Runs a script in a browser view's page and waits for its answer (an invalid
 // variant, with a warning, when the page never answers).
@@ -14,7 +14,7 @@ inline QVariant Eval(HtmlView* view, const QString& script, int timeoutMs = 3000
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, timeoutMs)) {
+    if (!WaitUntil([&] { return done; }, timeoutMs)) {
         qWarning() << "no answer from the page";
     }
     return result;

@@ -19,7 +19,7 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/CurrentItemEditor.h"
+#include "widgets/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/frmMain.h"
 

@@ -15,7 +15,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "ui/StartupSequence.h"
-#include "ui/frmError.h"
+#include "widgets/frmError.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplash.h"
 

@@ -16,7 +16,7 @@
 #include "display/uscItemForm.h"
 #include "records/CItem.h"
 #include "records/CItemList.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 #include "ui/StartupSequence.h"
 #include "ui/frmMain.h"
 

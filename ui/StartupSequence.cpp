@@ -12,7 +12,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "search/CFilter.h"
-#include "ui/frmLoading.h"
+#include "widgets/frmLoading.h"
 #include "ui/frmMain.h"
 
 namespace {

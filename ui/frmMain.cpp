@@ -47,11 +47,11 @@
 #include "records/CItemList.h"
 #include "records/frmArtistLibrary.h"
 #include "search/CFilter.h"
-#include "ui/CurrentItemEditor.h"
+#include "widgets/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
-#include "ui/modTypes.h"
+#include "records/modTypes.h"
 
 namespace {
 const char kModule[] = "frmMain";

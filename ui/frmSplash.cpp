@@ -15,7 +15,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/modGeneral.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 namespace {
 const char kModule[] = "frmSplash";

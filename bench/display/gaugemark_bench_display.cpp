@@ -32,8 +32,8 @@
 #include "display/ScrollerSettings.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ThumbnailCache.h"
-#include "ui/ThumbnailLoader.h"
+#include "display/ThumbnailCache.h"
+#include "widgets/ThumbnailLoader.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/AppState.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 qint32 AddCollection(const QString& name, int type, qint32 id = 0) {
@@ -134,8 +134,10 @@ void TestCollectionsPage::blocksAndLinks() {
     QVERIFY(page.view.PageHtml().contains("Now with &lt;i&gt;tags&lt;/i&gt;"));
 
     MessageService::Instance().QueueAnswer("Yes");
+    populated.clear();
     ClickLink(page.view.Browser(), "#rem000007");
-    QVERIFY(populated.wait(20000));
+    // The page may be filled again while the click is still answering.
+    QVERIFY(!populated.isEmpty() || populated.wait(20000));
     QCOMPARE(page.Blocks(), 2);
     QCOMPARE(App().Db().Scalar("SELECT COUNT(*) FROM Collections WHERE ID = 7").toInt(), 0);
 }

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "PageScript.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 void Write(const QString& path, const QString& text) {

@@ -13,7 +13,7 @@
 #include "display/uscHTMLScroller.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 using namespace display_fixture;
 

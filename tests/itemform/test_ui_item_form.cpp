@@ -10,7 +10,7 @@
 #include "core/MessageService.h"
 #include "display/uscItemForm.h"
 #include "media/CPhotograph.h"
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 constexpr int kWait = 30000;

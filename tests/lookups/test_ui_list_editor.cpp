@@ -9,7 +9,7 @@
 #include "core/MessageService.h"
 #include "core/modDatabase.h"
 #include "records/frmListEditor.h"
-#include "ui/modTypes.h"
+#include "records/modTypes.h"
 
 namespace {
 qint32 AddRow(const QString& table, qint32 collection, const QString& text) {

@@ -16,8 +16,8 @@
 #include "media/PhotoAlbum.h"
 #include "media/frmAddPhoto.h"
 #include "media/frmMedia.h"
-#include "ui/ItemImagesSection.h"
-#include "ui/ThumbnailLoader.h"
+#include "display/ItemImagesSection.h"
+#include "widgets/ThumbnailLoader.h"
 
 namespace {
 QString WriteImage(const QTemporaryDir& dir, const QString& name, const QSize& size) {

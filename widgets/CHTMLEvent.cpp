@@ -1,4 +1,4 @@
-#include "ui/CHTMLEvent.h"
+#include "widgets/CHTMLEvent.h"
 
 void CHTMLEvent::Click(int frame, const QString& id) {
     Q_EMIT Clicked(frame, id);

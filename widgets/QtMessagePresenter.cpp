@@ -1,11 +1,11 @@
-#include "ui/QtMessagePresenter.h"
+#include "widgets/QtMessagePresenter.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
 #include "core/TextRoutines.h"
-#include "ui/frmError.h"
+#include "widgets/frmError.h"
 
 namespace {
 QWidget* ActiveParent() {

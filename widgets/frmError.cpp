@@ -1,4 +1,4 @@
-#include "ui/frmError.h"
+#include "widgets/frmError.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/modGeneral.h"
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 frmError::frmError(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmError"));

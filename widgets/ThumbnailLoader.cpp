@@ -1,4 +1,4 @@
-#include "ui/ThumbnailLoader.h"
+#include "widgets/ThumbnailLoader.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "ui/HtmlView.h"
+#include "widgets/HtmlView.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -7,8 +7,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
-#include "ui/CHTMLEvent.h"
-#include "ui/HtmlPage.h"
+#include "widgets/CHTMLEvent.h"
+#include "widgets/HtmlPage.h"
 
 namespace {
 // Bare-fragment links would only scroll their own document, which the page

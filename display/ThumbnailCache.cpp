@@ -1,4 +1,4 @@
-#include "ui/ThumbnailCache.h"
+#include "display/ThumbnailCache.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "ui/ThumbnailLoader.h"
+#include "widgets/ThumbnailLoader.h"
 
 ThumbnailCache::ThumbnailCache(QString folder) : folder_(std::move(folder)) {}
 

@@ -1,7 +1,7 @@
-#include "ui/ItemImagesSection.h"
+#include "display/ItemImagesSection.h"
 
 #include "media/CPhotographs.h"
-#include "ui/ThumbnailLoader.h"
+#include "widgets/ThumbnailLoader.h"
 
 namespace {
 const QSize kImageBox(175, 265);

@@ -1,4 +1,4 @@
-#include "ui/FormColour.h"
+#include "widgets/FormColour.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "ui/frmLoading.h"
+#include "widgets/frmLoading.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/modTypes.h"
+#include "records/modTypes.h"
 
 #include "core/AppEvents.h"
 #include "core/AppState.h"

@@ -1,4 +1,4 @@
-#include "ui/HtmlPage.h"
+#include "widgets/HtmlPage.h"
 
 #include <QUrlQuery>
 #include <QWebEngineSettings>

@@ -1,4 +1,4 @@
-#include "ui/FileChooser.h"
+#include "widgets/FileChooser.h"
 
 #include <QDir>
 #include <QFileDialog>
