@@ -1,7 +1,8 @@
 #include "core/TextRoutines.h"
 
 #include <QDate>
-#include <QLocale>
+
+#include "core/DateText.h"
 
 QString ReplaceQuotes(const QString& text) {
     QString result = text;
@@ -30,7 +31,7 @@ QString FormatStoredDate(const QString& text) {
     if (!date.isValid()) {
         return text;
     }
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return FormatDate(date);
 }
 
 QString ToDateKey(const QDate& date) {

@@ -9,8 +9,8 @@
 // names this way).
 QString ReplaceQuotes(const QString& text);
 
-// "YYYYMMDD" to the locale's short date; a day and month stored the wrong way
-// round are recognised; anything that is not a stored date comes back as is.
+// "YYYYMMDD" to the user's date with a four-digit year (FormatDate); a day and month stored the
+// wrong way round are recognised; anything that is not a stored date comes back as is.
 QString FormatStoredDate(const QString& text);
 
 // A calendar date as the eight-character key that queries compare as text.
