@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -11,8 +12,15 @@
 // next slice; these run a real event loop, which wakes the moment anything
 // arrives, until the condition holds or the time is up.
 
+// Windows closed by the caller go first: a nested loop never deletes what
+// was scheduled for deletion at the caller's level.
+inline void DeleteClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // True once done() holds; false when timeoutMs passed first.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+    DeleteClosed();
     if (done()) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "TestHome.h"
+#include "Wait.h"
 #include "collections/modCollections.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
@@ -87,21 +88,21 @@ void TestDetailsArea::openCollectionShowsPageAndForm() {
     QCOMPARE(main.CurrentView(), frmMain::DetailsView);
     QCOMPARE(main.Navigator()->Keys(), QStringList({"P000001000025", "P000026000030"}));
     const qint32 first = ItemList().Item(1).ItemID;
-    QTRY_COMPARE_WITH_TIMEOUT(FormItem(main), first, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(main.Scroller()->SelectedItem(), first, 20000);
+    QVERIFY(WaitUntil([&] { return FormItem(main) == first; }, 20000));
+    QVERIFY(WaitUntil([&] { return main.Scroller()->SelectedItem() == first; }, 20000));
 
     // Another page through the tree: its first item follows into the form.
     main.Navigator()->setCurrentItem(main.Navigator()->topLevelItem(0)->child(1));
     const qint32 twentySixth = ItemList().Item(26).ItemID;
-    QTRY_COMPARE_WITH_TIMEOUT(FormItem(main), twentySixth, 20000);
+    QVERIFY(WaitUntil([&] { return FormItem(main) == twentySixth; }, 20000));
 
     // Choosing a block loads that item.
     const qint32 last = ItemList().Item(30).ItemID;
     main.Scroller()->ForceChooseItem(last, true);
-    QTRY_COMPARE_WITH_TIMEOUT(FormItem(main), last, 20000);
+    QVERIFY(WaitUntil([&] { return FormItem(main) == last; }, 20000));
 
     if (qEnvironmentVariableIsSet("GM_SCREENSHOT_DIR")) {
-        QTest::qWait(1500);
+        Pump(1500);
         main.grab().save(qEnvironmentVariable("GM_SCREENSHOT_DIR") + "/details.png");
     }
 
@@ -111,7 +112,7 @@ void TestDetailsArea::openCollectionShowsPageAndForm() {
     main.Dispatch("mnuFileDeleteItem");
     QCOMPARE(ItemList().Count(), 29);
     QCOMPARE(App().Db().Scalar("SELECT COUNT(*) FROM Items WHERE ID = ?", {last}).toInt(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(FormItem(main), first, 20000);
+    QVERIFY(WaitUntil([&] { return FormItem(main) == first; }, 20000));
     QVERIFY(MessageService::Instance().Errors().isEmpty());
 }
 
@@ -131,7 +132,7 @@ void TestDetailsArea::screenshotOfALargeCollection() {
     main.show();
     main.activateWindow();
     OpenCollection(20);
-    QTest::qWait(2500);
+    Pump(2500);
     main.grab().save(qEnvironmentVariable("GM_SCREENSHOT_DIR") + "/large.png");
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "TestHome.h"
+#include "Wait.h"
 #include "collections/ItemCommands.h"
 #include "collections/frmGettingStarted.h"
 #include "collections/modCollections.h"
@@ -19,9 +20,9 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "widgets/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/frmMain.h"
+#include "widgets/CurrentItemEditor.h"
 
 namespace {
 // Stands in for the item form: one item with or without unsaved changes.
@@ -374,7 +375,7 @@ void TestMainWindow::openingACollectionFollowsIt() {
     QCOMPARE(main.findChild<QAction*>("mnuConfigureArtistLibrary")->text(),
              QString("Manufacturer (Library)..."));
     // An empty collection offers the guide.
-    QTRY_VERIFY(main.findChild<QDialog*>("frmGettingStarted") != nullptr);
+    QVERIFY(WaitUntil([&] { return main.findChild<QDialog*>("frmGettingStarted") != nullptr; }));
     delete main.findChild<QDialog*>("frmGettingStarted");
     QVERIFY(App().NoItems);
 
@@ -407,7 +408,7 @@ void TestMainWindow::guideWaitsForTheMakerLibrary() {
     QVERIFY(library && library->isVisible());
     QVERIFY(!guide->isVisible());
     library->close();
-    QTRY_VERIFY(guard && guide->isVisible());
+    QVERIFY(WaitUntil([&] { return guard && guide->isVisible(); }));
 }
 
 QTEST_MAIN(TestMainWindow)

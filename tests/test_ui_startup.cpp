@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "TestHome.h"
+#include "Wait.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -15,9 +16,9 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "ui/StartupSequence.h"
-#include "widgets/frmError.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplash.h"
+#include "widgets/frmError.h"
 
 namespace {
 const QString kWelcome =
@@ -261,8 +262,8 @@ void TestStartup::backupNeedsTheUtility() {
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     messages.QueueAnswer("Yes");
     QTest::mouseClick(about->findChild<QPushButton*>("cmdBackup"), Qt::LeftButton);
-    QTRY_VERIFY(QFile::exists(marker));
-    QTRY_VERIFY(main.isNull() || !main->isVisible());
+    QVERIFY(WaitUntil([&] { return QFile::exists(marker); }));
+    QVERIFY(WaitUntil([&] { return main.isNull() || !main->isVisible(); }));
     QVERIFY(!App().HasDb());
     QCOMPARE(messages.PendingAnswers(), 0);
 }

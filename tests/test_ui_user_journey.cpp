@@ -16,9 +16,9 @@
 #include "display/uscItemForm.h"
 #include "records/CItem.h"
 #include "records/CItemList.h"
-#include "widgets/HtmlView.h"
 #include "ui/StartupSequence.h"
 #include "ui/frmMain.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 template <class T>
@@ -54,7 +54,8 @@ void TestUserJourney::firstInventoryAndFirstItem() {
     QTest::mouseClick(main->findChild<QPushButton*>("cmdButton0"), Qt::LeftButton);
     QVERIFY(populated.wait(30000));
     QCOMPARE(main->CurrentView(), frmMain::CollectionsView);
-    QTRY_VERIFY_WITH_TIMEOUT(main->CollectionsPage()->CollectionWindow() != nullptr, 20000);
+    QVERIFY(
+        WaitUntil([&] { return main->CollectionsPage()->CollectionWindow() != nullptr; }, 20000));
     frmCollection* add = main->CollectionsPage()->CollectionWindow();
     add->findChild<QLineEdit*>("txtCollectionName")->setText("Big Four Engines");
     add->findChild<QComboBox*>("cmbInventoryType")->setCurrentText("model inventory");
@@ -72,22 +73,25 @@ void TestUserJourney::firstInventoryAndFirstItem() {
     Eval(main->CollectionsPage()->Browser(),
          QString("window.frames[2].document.querySelector(\"a[href='C%1']\").click()")
              .arg(id, 6, 10, QChar('0')));
-    QTRY_COMPARE_WITH_TIMEOUT(main->CurrentView(), frmMain::DetailsView, 20000);
+    QVERIFY(WaitUntil([&] { return main->CurrentView() == frmMain::DetailsView; }, 20000));
     QCOMPARE(main->windowTitle(), QString("Gaugemark - Inventories [Big Four Engines]"));
-    QTRY_VERIFY_WITH_TIMEOUT(Window<QDialog>("frmGettingStarted") != nullptr, 20000);
+    QVERIFY(WaitUntil([&] { return Window<QDialog>("frmGettingStarted") != nullptr; }, 20000));
     Window<QDialog>("frmGettingStarted")->close();
 
     // The first item, through the toolbar.
     main->Dispatch("btnAdd");
-    QTRY_VERIFY_WITH_TIMEOUT(Window<QDialog>("frmNewItem") != nullptr, 20000);
+    QVERIFY(WaitUntil([&] { return Window<QDialog>("frmNewItem") != nullptr; }, 20000));
     QDialog* newItem = Window<QDialog>("frmNewItem");
     newItem->findChild<QLineEdit*>("txtTitle")->setText("LNER A4 4468 Mallard");
     newItem->findChild<QPushButton*>("cmbOK")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(ItemList().Count(), 1, 20000);
+    QVERIFY(WaitUntil([&] { return ItemList().Count() == 1; }, 20000));
     const qint32 item = ItemList().Item(1).ItemID;
-    QTRY_VERIFY_WITH_TIMEOUT(main->ItemForm()->GetCurrentChattel() &&
-                                 main->ItemForm()->GetCurrentChattel()->ID() == item,
-                             20000);
+    QVERIFY(WaitUntil(
+        [&] {
+            return main->ItemForm()->GetCurrentChattel() &&
+                   main->ItemForm()->GetCurrentChattel()->ID() == item;
+        },
+        20000));
     QCOMPARE(main->ItemForm()->GetCurrentChattel()->Title(), QString("LNER A4 4468 Mallard"));
     QVERIFY(!App().NoItems);
     QVERIFY(main->findChild<QAction*>("mnuFileDeleteItem")->isEnabled());

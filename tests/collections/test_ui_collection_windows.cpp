@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "TestHome.h"
+#include "Wait.h"
 #include "collections/CCaptionSet.h"
 #include "collections/CCollection.h"
 #include "collections/frmCaptions.h"
@@ -246,7 +247,7 @@ void TestCollectionWindows::captionEditor() {
              QString("Please enter a new caption (max 50 characters)"));
     QVERIFY(!editor->CaptionChanged());
     Child<QPushButton>(editor, "cmdClose")->click();
-    QTRY_VERIFY(guard.isNull());
+    QVERIFY(WaitUntil([&] { return guard.isNull(); }));
     QCOMPARE(chosen.count(), 0);
 
     // The current collection: a name another field has, in any case, is
@@ -267,7 +268,7 @@ void TestCollectionWindows::captionEditor() {
     QCOMPARE(CCaptionSet::FieldNameForCaption(current, "GAUGE"), QString("Category"));
     QVERIFY(editor->CaptionChanged());
     editor->accept();
-    QTRY_VERIFY(guard.isNull());
+    QVERIFY(WaitUntil([&] { return guard.isNull(); }));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(App().CaptionSet->Caption("Category"), QString("GAUGE"));
 }
@@ -321,7 +322,7 @@ void TestCollectionWindows::newItemWindow() {
 
     Child<QLineEdit>(window, "txtTitle")->setText("Jinty 0-6-0T");
     Child<QPushButton>(window, "cmbOK")->click();
-    QTRY_VERIFY(guard.isNull());
+    QVERIFY(WaitUntil([&] { return guard.isNull(); }));
     QCOMPARE(added.count(), 1);
     const qint32 item = added.first().first().toInt();
     auto rs = App().Db().OpenRecordset(
@@ -392,12 +393,12 @@ void TestCollectionWindows::gettingStarted() {
     QVERIFY(newItem != nullptr);
     Child<QLineEdit>(newItem, "txtTitle")->setText("First");
     Child<QPushButton>(newItem, "cmbOK")->click();
-    QTRY_VERIFY(guide->isVisible());
+    QVERIFY(WaitUntil([&] { return guide->isVisible(); }));
     QSignalSpy finished(guide, &frmGettingStarted::Finished);
     QPointer<frmGettingStarted> guard(guide);
     Child<QPushButton>(guide, "cmdClose")->click();
     QCOMPARE(finished.count(), 1);
-    QTRY_VERIFY(guard.isNull());
+    QVERIFY(WaitUntil([&] { return guard.isNull(); }));
 
     // Not offered once the collection has items, unless forced; lookup tasks
     // run through the handler the lookup editors register.

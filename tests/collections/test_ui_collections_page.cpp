@@ -80,7 +80,7 @@ void TestCollectionsPage::emptyDatabaseOffersTheFirstCollection() {
     TestHome home;
     MessageService::Instance().QueueAnswer("OK");
     Page page;
-    QTRY_VERIFY_WITH_TIMEOUT(page.view.CollectionWindow() != nullptr, 20000);
+    QVERIFY(WaitUntil([&] { return page.view.CollectionWindow() != nullptr; }, 20000));
     const auto& first = MessageService::Instance().History().first();
     QCOMPARE(first.title, QString("Welcome to Gaugemark"));
     QCOMPARE(first.text, QString("To start using Gaugemark you need to add an inventory.\r\n\r\n"
@@ -120,7 +120,7 @@ void TestCollectionsPage::blocksAndLinks() {
              QString("Bob's <Wagons>"));
 
     ClickLink(page.view.Browser(), "#edt000007");
-    QTRY_VERIFY_WITH_TIMEOUT(page.view.CollectionWindow() != nullptr, 20000);
+    QVERIFY(WaitUntil([&] { return page.view.CollectionWindow() != nullptr; }, 20000));
     frmCollection* window = page.view.CollectionWindow();
     QCOMPARE(window->windowTitle(), QString("Edit Inventory"));
     QCOMPARE(window->findChild<QLineEdit*>("txtCollectionName")->text(), QString("Bob's <Wagons>"));
@@ -208,7 +208,7 @@ void TestCollectionsPage::screenshot() {
     }
     AddCollection("Railwayana & Signs", 5);
     Page page;
-    QTest::qWait(1500);
+    Pump(1500);
     page.view.grab().save(target);
 }
 

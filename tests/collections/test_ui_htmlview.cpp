@@ -56,7 +56,7 @@ void TestHtmlView::elementsAcrossFrames() {
         called = true;
     });
     QVERIFY(view.IsBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(called, 30000);
+    QVERIFY(WaitUntil([&] { return called; }, 30000));
     QVERIFY(found);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().first().toBool(), true);
@@ -69,7 +69,7 @@ void TestHtmlView::elementsAcrossFrames() {
         value = v;
         read = true;
     });
-    QTRY_VERIFY(read);
+    QVERIFY(WaitUntil([&] { return read; }));
     QCOMPARE(value.toString(), QString("v1"));
     QVariant title;
     read = false;
@@ -77,7 +77,7 @@ void TestHtmlView::elementsAcrossFrames() {
         title = v;
         read = true;
     });
-    QTRY_VERIFY(read);
+    QVERIFY(WaitUntil([&] { return read; }));
     QCOMPARE(title.toString(), QString("Second"));
 
     called = false;
@@ -85,7 +85,7 @@ void TestHtmlView::elementsAcrossFrames() {
         found = f;
         called = true;
     });
-    QTRY_VERIFY(called);
+    QVERIFY(WaitUntil([&] { return called; }));
     QVERIFY(!found);
 }
 
@@ -97,12 +97,12 @@ void TestHtmlView::linksAreReportedNotFollowed() {
     QVERIFY(ready.wait(30000));
     QVERIFY(links.isEmpty());  // the page's own frames are not links
     Eval(view, "window.frames[1].document.getElementById('cmd').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(links.count(), 1, 20000);
+    QVERIFY(WaitUntil([&] { return links.count() == 1; }, 20000));
     const QUrl command = links.takeFirst().first().toUrl();
     QCOMPARE(command.fragment(), QString("edt000042"));
     QVERIFY(command.query().isEmpty());
     Eval(view, "window.frames[1].document.getElementById('away').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(links.count(), 1, 20000);
+    QVERIFY(WaitUntil([&] { return links.count() == 1; }, 20000));
     QVERIFY(links.first().first().toUrl().toString().endsWith("/C000042"));
     // Still the same page.
     QCOMPARE(Eval(view, "window.frames[1].document.getElementById('txtA').value").toString(),
@@ -124,13 +124,13 @@ void TestHtmlView::eventsComeBack() {
     view.AttachHandlers(1, "txtA", HtmlView::Click | HtmlView::Key | HtmlView::Blur,
                         [&](bool f) { attached = f; });
     view.AttachHandlers(1, "txtA", HtmlView::Click);  // never twice
-    QTRY_VERIFY(attached);
+    QVERIFY(WaitUntil([&] { return attached; }));
     Eval(view,
          "(function(){var e=window.frames[1].document.getElementById('txtA');e.click();"
          "e.dispatchEvent(new KeyboardEvent('keydown',{keyCode:13}));e.focus();e.blur();})()");
-    QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(blurs.count(), 1, 20000);
+    QVERIFY(WaitUntil([&] { return clicks.count() == 1; }, 20000));
+    QVERIFY(WaitUntil([&] { return keys.count() == 1; }, 20000));
+    QVERIFY(WaitUntil([&] { return blurs.count() == 1; }, 20000));
     QCOMPARE(clicks.first().at(0).toInt(), 1);
     QCOMPARE(clicks.first().at(1).toString(), QString("txtA"));
     QCOMPARE(keys.first().at(2).toInt(), 13);

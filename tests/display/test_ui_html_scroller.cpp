@@ -104,10 +104,10 @@ void TestHtmlScroller::selectByTitleThumbnailOrChoose() {
     for (const auto& click : clicks) {
         page.Click(page.items[click.item], click.selector);
         ++count;
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), count, 20000);
+        QVERIFY(WaitUntil([&] { return clicked.size() == count; }, 20000));
         QCOMPARE(clicked.last().at(0).toInt(), page.items[click.item]);
         QCOMPARE(page.view.SelectedItem(), page.items[click.item]);
-        QTRY_COMPARE_WITH_TIMEOUT(page.Border(page.items[click.item]), kRed, 20000);
+        QVERIFY(WaitUntil([&] { return page.Border(page.items[click.item]) == kRed; }, 20000));
         if (previous >= 0 && previous != click.item) {
             QCOMPARE(page.Border(page.items[previous]), kBlack);
         }
@@ -128,14 +128,14 @@ void TestHtmlScroller::cancelKeepsSelection() {
     });
     QSignalSpy clicked(&page.view, &uscHTMLScroller::ItemClicked);
     page.Click(page.items[0], "a.choose");
-    QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(page.Border(page.items[0]), kRed, 20000);
+    QVERIFY(WaitUntil([&] { return clicked.size() == 1; }, 20000));
+    QVERIFY(WaitUntil([&] { return page.Border(page.items[0]) == kRed; }, 20000));
 
     answer = "Cancel";
     page.Click(page.items[1], "a.title");
     page.view.ForceChooseItem(page.items[2], false);
     // Both went through the question and stopped there.
-    QTRY_COMPARE_WITH_TIMEOUT(asked, 3, 20000);
+    QVERIFY(WaitUntil([&] { return asked == 3; }, 20000));
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(page.view.SelectedItem(), page.items[0]);
     QCOMPARE(page.Border(page.items[0]), kRed);
@@ -150,7 +150,7 @@ void TestHtmlScroller::firstItemChosenOnFinish() {
     page.Show(true);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first().at(0).toInt(), page.items[0]);
-    QTRY_COMPARE_WITH_TIMEOUT(page.Border(page.items[0]), kRed, 20000);
+    QVERIFY(WaitUntil([&] { return page.Border(page.items[0]) == kRed; }, 20000));
     QVERIFY(!App().IsForcingSelection);  // a forced selection leaves the flag as it found it
 }
 
@@ -176,7 +176,8 @@ void TestHtmlScroller::titleHtmlShowsAsText() {
     page.Js(
         "document.getElementById('mainbody').insertAdjacentHTML('beforeend',"
         "'<img id=probe src=\"nothing.gif\" onerror=\"document.title=\\'ran\\'\">')");
-    QTRY_VERIFY_WITH_TIMEOUT(page.Js("document.getElementById('probe').complete").toBool(), 20000);
+    QVERIFY(WaitUntil([&] { return page.Js("document.getElementById('probe').complete").toBool(); },
+                      20000));
     QVERIFY(page.Js("document.title").toString() != "ran");
 }
 
@@ -195,8 +196,9 @@ void TestHtmlScroller::thumbnails() {
     QCOMPARE(page.Html(page.items[0], "img.thumb", "getAttribute('height')"), QString("50"));
     const QString src = page.Html(page.items[0], "img.thumb", "getAttribute('src')");
     QVERIFY2(src.contains("/cache/thumbnails/"), qPrintable(src));
-    QTRY_COMPARE_WITH_TIMEOUT(page.Html(page.items[0], "img.thumb", "naturalWidth"), QString("75"),
-                              20000);
+    QVERIFY(WaitUntil(
+        [&] { return page.Html(page.items[0], "img.thumb", "naturalWidth") == QString("75"); },
+        20000));
     // The cached copy is the small one.
     QDir cache(QDir(home.Path()).filePath("cache/thumbnails"));
     QCOMPARE(cache.entryList(QDir::Files).size(), 1);

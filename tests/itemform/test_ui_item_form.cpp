@@ -41,7 +41,7 @@ void Click(uscItemForm& form, int frame, const QString& id) {
 }
 
 bool Settled(uscItemForm& form) {
-    return QTest::qWaitFor([&] { return form.IsIdle(); }, kWait);
+    return WaitUntil([&] { return form.IsIdle(); }, kWait);
 }
 
 QString WriteImage(const QTemporaryDir& dir, const QString& name, const QSize& size) {
@@ -157,16 +157,19 @@ void TestUiItemForm::editsAreCheckedAndSaved() {
     Open(form, home, id);
 
     Type(form, "f_dimensionsdepth", "12a");
-    QTRY_VERIFY_WITH_TIMEOUT(form.ApplyEnabled(), kWait);
+    QVERIFY(WaitUntil([&] { return form.ApplyEnabled(); }, kWait));
     QCOMPARE(state.constLast().first().toBool(), true);
     QVERIFY(form.CurrentItemChanged());
     // The APPLY links show while there are unsaved changes, and act.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Detail(form, "d.querySelectorAll('#section_general a').length").toInt(), 1, kWait);
+    QVERIFY(WaitUntil(
+        [&] {
+            return Detail(form, "d.querySelectorAll('#section_general a').length").toInt() == 1;
+        },
+        kWait));
     QCOMPARE(Detail(form, "d.querySelectorAll('#section_images a').length").toInt(), 0);
     QVERIFY(Settled(form));
     Click(form, 1, "mainapply1");
-    QTRY_VERIFY_WITH_TIMEOUT(!MessageService::Instance().History().isEmpty(), kWait);
+    QVERIFY(WaitUntil([&] { return !MessageService::Instance().History().isEmpty(); }, kWait));
     QCOMPARE(MessageService::Instance().History().constLast().title, QString("Input Error"));
     QCOMPARE(MessageService::Instance().History().constLast().text,
              QString("The Depth must be a numeric value. Save has been cancelled."));
@@ -182,8 +185,11 @@ void TestUiItemForm::editsAreCheckedAndSaved() {
     QCOMPARE(saved.count(), 1);
     QVERIFY(!form.ApplyEnabled());
     QVERIFY(!form.TitleOrGenreChanged());
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Detail(form, "d.querySelectorAll('#section_general a').length").toInt(), 0, kWait);
+    QVERIFY(WaitUntil(
+        [&] {
+            return Detail(form, "d.querySelectorAll('#section_general a').length").toInt() == 0;
+        },
+        kWait));
 
     // A drop-down and the archived pair go in on click.
     const qint32 shed = AddLookup("Location", "Shed");
@@ -193,7 +199,7 @@ void TestUiItemForm::editsAreCheckedAndSaved() {
                          "return 1;})(d.getElementById('f_location'))")
                      .arg(shed));
     Click(form, 1, "f_statusarchive");
-    QTRY_VERIFY_WITH_TIMEOUT(form.GetCurrentChattel()->Archived(), kWait);
+    QVERIFY(WaitUntil([&] { return form.GetCurrentChattel()->Archived(); }, kWait));
     QVERIFY(Settled(form));
     QCOMPARE(form.GetCurrentChattel()->Location(), shed);
     QSignalSpy applied(&form, &uscItemForm::ItemApplied);
@@ -212,7 +218,7 @@ void TestUiItemForm::duplicateInventoryNumberKeepsApply() {
     QSignalSpy state(&form, &uscItemForm::ApplyStateChanged);
     Open(form, home, id);
     Type(form, "f_inventorynumber", "INV-1");
-    QTRY_VERIFY_WITH_TIMEOUT(form.ApplyEnabled(), kWait);
+    QVERIFY(WaitUntil([&] { return form.ApplyEnabled(); }, kWait));
     MessageService::Instance().QueueAnswer("No");
     QVERIFY(!form.SaveCurrentItem());
     QCOMPARE(MessageService::Instance().History().constLast().title, QString("Warning"));
@@ -245,12 +251,12 @@ void TestUiItemForm::linksAskTheMainWindow() {
     Eval(form,
          "(function(){var l=window.frames[0].document.querySelectorAll('a');"
          "for(var i=0;i<l.length;i++){l[i].click();}return l.length;})()");
-    QTRY_COMPARE_WITH_TIMEOUT(captions.count(), 1, kWait);
+    QVERIFY(WaitUntil([&] { return captions.count() == 1; }, kWait));
     QCOMPARE(valuations.count(), 1);
     QCOMPARE(valuations.first().first().toInt(), id);
     QCOMPARE(media.count(), 1);
     Click(form, 1, QString("fsc%1").arg(photo));
-    QTRY_COMPARE_WITH_TIMEOUT(fullScreen.count(), 1, kWait);
+    QVERIFY(WaitUntil([&] { return fullScreen.count() == 1; }, kWait));
     QCOMPARE(fullScreen.first().first().toInt(), photo);
 
     // Not while busy, nor while the item page forces its selection. Reports
@@ -262,7 +268,7 @@ void TestUiItemForm::linksAskTheMainWindow() {
     Eval(form, "window.frames[0].document.querySelector(\"a[href='#val']\").click()");
     App().IsForcingSelection = false;
     Eval(form, "window.frames[0].document.querySelector(\"a[href='#cap']\").click()");
-    QTRY_COMPARE_WITH_TIMEOUT(captions.count(), 2, kWait);
+    QVERIFY(WaitUntil([&] { return captions.count() == 2; }, kWait));
     QCOMPARE(valuations.count(), 1);
 }
 
@@ -272,8 +278,11 @@ void TestUiItemForm::topPageFollowsTheCollectionType() {
     const qint32 id = NewItem("Garden line");
     uscItemForm form;
     Open(form, home, id);
-    QTRY_COMPARE_WITH_TIMEOUT(Eval(form, "window.frames[0].document.title").toString(),
-                              QString("Layout"), kWait);
+    QVERIFY(WaitUntil(
+        [&] {
+            return Eval(form, "window.frames[0].document.title").toString() == QString("Layout");
+        },
+        kWait));
     QCOMPARE(Eval(form, "document.getElementById('mainframeset').rows").toString(),
              QString("100,*"));
     QCOMPARE(Detail(form, "d.getElementById('f_originaldateannual').style.visibility").toString(),
