@@ -44,10 +44,10 @@ QString SixDigitId(qint32 id) {
 }
 
 QString CreatedOnText(const QString& dateKey) {
-    const QString shortText = FormatStoredDate(dateKey);
-    const QDate date = QLocale().toDate(shortText, QLocale::ShortFormat);
+    // Read from the stored key, never from text made for showing.
+    const QDate date = DateFromKey(dateKey);
     if (!date.isValid()) {
-        return shortText;
+        return FormatStoredDate(dateKey);
     }
     return QLocale().toString(date, QStringLiteral("dddd, dd MMMM yyyy"));
 }

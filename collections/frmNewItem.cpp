@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "collections/CCollection.h"
 #include "collections/ItemCommands.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "records/CItem.h"
@@ -24,19 +24,6 @@ namespace {
 const char kModule[] = "frmNewChattel";
 const QString kNoneDefined = QStringLiteral("(none defined)");
 
-QDate ParseDay(const QString& text) {
-    const QString trimmed = text.trimmed();
-    const QLocale locale;
-    for (const QDate& day :
-         {locale.toDate(trimmed, QLocale::ShortFormat), locale.toDate(trimmed, QLocale::LongFormat),
-          locale.toDate(trimmed, QStringLiteral("d/M/yyyy")),
-          QDate::fromString(trimmed, Qt::ISODate)}) {
-        if (day.isValid()) {
-            return day;
-        }
-    }
-    return QDate();
-}
 }  // namespace
 
 frmNewItem::frmNewItem(QWidget* parent) : QDialog(parent) {
@@ -125,7 +112,8 @@ void frmNewItem::Form_Load() {
         lblCategory_->setText(captions.Caption(QStringLiteral("Category")));
         lblSubCategory_->setText(captions.Caption(QStringLiteral("SubCategory")));
         if (spotting) {
-            txtTitle_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+            shownDay_ = QDate::currentDate();
+            txtTitle_->setText(FormatDate(shownDay_));
         }
         FillList(cmbCategory_, QStringLiteral("SELECT ID, CollectionID, Category FROM Category "
                                               "WHERE CollectionID = ? ORDER BY Category"));
@@ -146,7 +134,9 @@ void frmNewItem::cmbOK_Click() {
         const bool spotting = InventoryFunction() == 2;
         QDate day;
         if (spotting) {
-            day = ParseDay(txtTitle_->text());
+            // The day offered stands as it is unless the user typed another.
+            day = txtTitle_->text() == FormatDate(shownDay_) ? shownDay_
+                                                             : ParseDate(txtTitle_->text());
             if (!day.isValid()) {
                 messages.ShowMessage(QStringLiteral("Warning"),
                                      QStringLiteral("Please enter a valid date for the new item"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<CItem> newItem_;
     bool cancelled_ = true;
     bool loaded_ = false;
+    QDate shownDay_;  // the day a spotting occasion is offered
 };

@@ -10,28 +10,30 @@ QString ReplaceQuotes(const QString& text) {
     return result;
 }
 
-QString FormatStoredDate(const QString& text) {
-    if (text.size() != 8) {
-        return text;
+QDate DateFromKey(const QString& key) {
+    if (key.size() != 8) {
+        return {};
     }
     bool yearOk = false, monthOk = false, dayOk = false;
-    const int year = text.mid(0, 4).toInt(&yearOk);
-    const int monthPart = text.mid(4, 2).toInt(&monthOk);
-    const int dayPart = text.mid(6, 2).toInt(&dayOk);
+    const int year = key.mid(0, 4).toInt(&yearOk);
+    const int monthPart = key.mid(4, 2).toInt(&monthOk);
+    const int dayPart = key.mid(6, 2).toInt(&dayOk);
     if (!yearOk || !monthOk || !dayOk) {
-        return text;
+        return {};
     }
-    QDate date;
     // Older rows hold the day where the month belongs; that test comes first.
     if (monthPart > 12 && dayPart >= 1 && dayPart <= 12) {
-        date = QDate(year, dayPart, monthPart);
-    } else if (monthPart >= 1 && monthPart <= 12) {
-        date = QDate(year, monthPart, dayPart);
+        return QDate(year, dayPart, monthPart);
     }
-    if (!date.isValid()) {
-        return text;
+    if (monthPart >= 1 && monthPart <= 12) {
+        return QDate(year, monthPart, dayPart);
     }
-    return FormatDate(date);
+    return {};
+}
+
+QString FormatStoredDate(const QString& text) {
+    const QDate date = DateFromKey(text);
+    return date.isValid() ? FormatDate(date) : text;
 }
 
 QString ToDateKey(const QDate& date) {

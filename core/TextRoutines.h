@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -12,6 +13,10 @@ QString ReplaceQuotes(const QString& text);
 // "YYYYMMDD" to the user's date with a four-digit year (FormatDate); a day and month stored the
 // wrong way round are recognised; anything that is not a stored date comes back as is.
 QString FormatStoredDate(const QString& text);
+
+// The day a stored "YYYYMMDD" names, read as FormatStoredDate reads it;
+// invalid for anything else.
+QDate DateFromKey(const QString& key);
 
 // A calendar date as the eight-character key that queries compare as text.
 QString ToDateKey(const QDate& date);

@@ -1,9 +1,9 @@
 #include "core/modGeneral.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/ErrorHandling.h"
 
 namespace {
@@ -54,7 +54,7 @@ bool GetUseHTMLScroller() {
 
 QString LastRunStamp() {
     const QDateTime now = QDateTime::currentDateTime();
-    return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+    return FormatDate(now.date()) + QLatin1Char(' ') +
            now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 

@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QLocale>
+#include <cmath>
 
 #include "collections/CCaptionSet.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
@@ -25,6 +27,7 @@ QString MessageColour() {
 }
 
 // A number as the user may type it: in their own notation or with a point.
+// "nan" and "inf" read as numbers but measure nothing.
 bool ReadNumber(const QString& text, double& value) {
     const QString trimmed = text.trimmed();
     bool ok = false;
@@ -32,27 +35,15 @@ bool ReadNumber(const QString& text, double& value) {
     if (!ok) {
         value = QLocale::c().toDouble(trimmed, &ok);
     }
-    return ok;
+    return ok && std::isfinite(value);
 }
 
-QDate ReadDate(const QString& text) {
-    const QString trimmed = text.trimmed();
-    const QLocale locale;
-    QString lenient = locale.dateFormat(QLocale::ShortFormat);
-    lenient.replace(QStringLiteral("dd"), QStringLiteral("d"))
-        .replace(QStringLiteral("MM"), QStringLiteral("M"));
-    for (const QDate& day :
-         {locale.toDate(trimmed, QLocale::ShortFormat), locale.toDate(trimmed, lenient),
-          locale.toDate(trimmed, QLocale::LongFormat), QDate::fromString(trimmed, Qt::ISODate)}) {
-        if (day.isValid()) {
-            return day;
-        }
-    }
-    return QDate();
-}
-
+// In the user's notation, without group separators: "1.234" would read back
+// as a thousand and more where the point groups digits.
 QString NumberText(double value) {
-    return QString::number(value, 'g', 15);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
 }
 
 qint32 CountOf(const QString& sql, qint32 key) {
@@ -118,10 +109,19 @@ ItemFormContent ItemFormModel::PopulateForm() {
     c.html.append({QStringLiteral("dd_dimensionsunits"), ItemFormUnitsSelect()});
 
     typed_.clear();
-    typed_.insert(QStringLiteral("DimensionsHeight"), NumberText(item->DimensionsHeight()));
-    typed_.insert(QStringLiteral("DimensionsWidth"), NumberText(item->DimensionsWidth()));
-    typed_.insert(QStringLiteral("DimensionsDepth"), NumberText(item->DimensionsDepth()));
-    typed_.insert(QStringLiteral("OriginalDate"), FormatStoredDate(item->OriginalDate()));
+    shown_.clear();
+    const QPair<QString, double> dimensions[] = {
+        {QStringLiteral("DimensionsHeight"), item->DimensionsHeight()},
+        {QStringLiteral("DimensionsWidth"), item->DimensionsWidth()},
+        {QStringLiteral("DimensionsDepth"), item->DimensionsDepth()}};
+    for (const auto& [field, value] : dimensions) {
+        shown_.insert(field, {NumberText(value), value});
+    }
+    shown_.insert(QStringLiteral("OriginalDate"),
+                  {FormatStoredDate(item->OriginalDate()), item->OriginalDate()});
+    for (auto it = shown_.cbegin(); it != shown_.cend(); ++it) {
+        typed_.insert(it.key(), it->text);
+    }
 
     c.values = {
         {QStringLiteral("f_title"), item->Title()},
@@ -247,10 +247,18 @@ ItemFormContent ItemFormModel::SectionHeaders() const {
     return c;
 }
 
+bool ItemFormModel::ShowsStoredValue(const QString& fieldName, const QString& value) const {
+    const auto shown = shown_.constFind(fieldName);
+    return shown != shown_.cend() && value == shown->text;
+}
+
 void ItemFormModel::CheckDimension(const QString& fieldName, const QString& value) {
     typed_.insert(fieldName, value);
     double number = 0;
-    if (value.trimmed().isEmpty()) {
+    if (ShowsStoredValue(fieldName, value)) {
+        // Left as it was shown: the stored number, never the text read back.
+        number = shown_.value(fieldName).value.toDouble();
+    } else if (value.trimmed().isEmpty()) {
         number = 0;
     } else if (!ReadNumber(value, number)) {
         return;
@@ -265,12 +273,22 @@ void ItemFormModel::CheckDimension(const QString& fieldName, const QString& valu
 }
 
 void ItemFormModel::CheckOriginalDate(const QString& value) {
-    typed_.insert(QStringLiteral("OriginalDate"), value);
+    const QString field = QStringLiteral("OriginalDate");
+    typed_.insert(field, value);
+    if (ShowsStoredValue(field, value)) {
+        // Tabbing through stores nothing new; reading the shown text back
+        // could only move the date, or refuse stored text that is not one.
+        const QString stored = shown_.value(field).value.toString();
+        if (item_->OriginalDate() != stored) {
+            item_->SetOriginalDate(stored);
+        }
+        return;
+    }
     if (value.trimmed().isEmpty()) {
         item_->SetOriginalDate(QStringLiteral(" "));
         return;
     }
-    const QDate date = ReadDate(value);
+    const QDate date = ParseDate(value);
     if (date.isValid()) {
         item_->SetOriginalDate(ToDateKey(date));
     }
@@ -379,7 +397,8 @@ bool ItemFormModel::CheckConstraints() {
         for (const QString& field : kDimensionFields) {
             const QString typed = typed_.value(field);
             double ignored = 0;
-            if (!typed.trimmed().isEmpty() && !ReadNumber(typed, ignored)) {
+            if (!typed.trimmed().isEmpty() && !ShowsStoredValue(field, typed) &&
+                !ReadNumber(typed, ignored)) {
                 messages.ShowMessage(QStringLiteral("Input Error"),
                                      QStringLiteral("The ") + CaptionOf(field) +
                                          QStringLiteral(" must be a numeric value. Save has "
@@ -389,7 +408,8 @@ bool ItemFormModel::CheckConstraints() {
             }
         }
         const QString date = typed_.value(QStringLiteral("OriginalDate"));
-        if (!date.trimmed().isEmpty() && !ReadDate(date).isValid()) {
+        if (!date.trimmed().isEmpty() && !ShowsStoredValue(QStringLiteral("OriginalDate"), date) &&
+            !ParseDate(date).isValid()) {
             messages.ShowMessage(QStringLiteral("Input Error"),
                                  QStringLiteral("The ") +
                                      CaptionOf(QStringLiteral("OriginalDate")) +

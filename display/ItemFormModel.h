@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
 #include "display/ItemFormMarkup.h"
@@ -73,6 +74,8 @@ Q_SIGNALS:
     void ItemSaved();
 
 private:
+    // The input still holds the text the form wrote into it.
+    bool ShowsStoredValue(const QString& fieldName, const QString& value) const;
     void CheckDimension(const QString& fieldName, const QString& value);
     void CheckOriginalDate(const QString& value);
     bool IsDisplayField(const QString& fieldName) const;
@@ -82,6 +85,12 @@ private:
     // Texts of the dimension and date inputs as typed: a value that is not a
     // number or a date stays out of the item and is refused at the save.
     QHash<QString, QString> typed_;
+    // What those inputs were given, and the stored value behind it.
+    struct Shown {
+        QString text;
+        QVariant value;
+    };
+    QHash<QString, Shown> shown_;
     bool applyEnabled_ = false;
     bool refreshScroller_ = false;
 };

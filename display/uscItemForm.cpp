@@ -12,11 +12,11 @@
 #include "core/modDatabase.h"
 #include "display/ItemFormFields.h"
 #include "display/ItemFormModel.h"
+#include "display/ItemImagesSection.h"
 #include "media/CPhotographs.h"
 #include "records/CItem.h"
 #include "widgets/HtmlPage.h"
 #include "widgets/HtmlView.h"
-#include "display/ItemImagesSection.h"
 
 namespace {
 const char kModule[] = "uscItemForm";
@@ -122,12 +122,17 @@ bool uscItemForm::Apply() {
     if (!model_->Apply()) {
         return false;
     }
-    // The title row and the summary show what was saved.
+    // The title row and the summary show what was saved, and the date and
+    // dimensions as they now read (a typed two-digit year with its century).
     ItemFormContent content = model_->PopulateForm();
     content.html.clear();
-    content.values.clear();
     content.checked.clear();
     content.visible.clear();
+    content.values.removeIf([](const QPair<QString, QString>& value) {
+        const ItemFormField* field = ItemFormFieldFor(value.first);
+        return !field ||
+               (field->kind != ItemFormInputKind::Date && field->kind != ItemFormInputKind::Number);
+    });
     Write(content);
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 
 #include "core/AppEvents.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
@@ -28,20 +28,6 @@ constexpr const char* kModule = "frmArtists";
 const QString kTable = QStringLiteral("Artists");
 constexpr int kPromptLimit = 50;
 constexpr int kPictureSize = 160;
-
-// The user's short date; a day or month typed with one digit is accepted too.
-QDate ParseDate(const QString& text) {
-    const QString trimmed = text.trimmed();
-    const QLocale locale;
-    QDate date = locale.toDate(trimmed, QLocale::ShortFormat);
-    if (!date.isValid()) {
-        QString lenient = locale.dateFormat(QLocale::ShortFormat);
-        lenient.replace(QStringLiteral("dd"), QStringLiteral("d"))
-            .replace(QStringLiteral("MM"), QStringLiteral("M"));
-        date = locale.toDate(trimmed, lenient);
-    }
-    return date;
-}
 
 void MarkValidity(QLineEdit* input, bool valid) {
     input->setProperty("valid", valid);
@@ -89,7 +75,7 @@ frmArtistLibrary::frmArtistLibrary(QWidget* parent) : QDialog(parent) {
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setMaxLength(CArtist::kNameWidth);
-    const QString dateHint = QLocale().dateFormat(QLocale::ShortFormat).toLower();
+    const QString dateHint = DateFormat().toLower();
     dtFromDate_ = new QLineEdit(this);
     dtFromDate_->setObjectName(QStringLiteral("dtFromDate"));
     dtFromDate_->setPlaceholderText(dateHint);
@@ -214,21 +200,31 @@ void frmArtistLibrary::Changed() {
 }
 
 void frmArtistLibrary::DateEdited(QLineEdit* input, bool& valid, bool from) {
-    const QDate date = ParseDate(input->text());
-    valid = date.isValid();
+    if (showing_) {
+        valid = true;
+        MarkValidity(input, true);
+        return;
+    }
+    const ShownDate& shown = from ? fromShown_ : toShown_;
+    // Back to the text it was given, the input stands for the stored date
+    // again: reading the shown text back could only move it.
+    const bool asShown = input->text() == shown.text;
+    const QDate date = asShown ? QDate() : ParseDate(input->text());
+    valid = asShown || date.isValid();
     MarkValidity(input, valid);
     if (!valid) {
         // Nothing to write until it is a date, but the user has changed it.
-        if (!showing_ && artist_) {
+        if (artist_) {
             Changed();
         }
         return;
     }
+    const QString key = asShown ? shown.key : ToDateKey(date);
     Write(from ? "dtFromDate_Change" : "dtToDate_Change", [&] {
         if (from) {
-            artist_->SetDOB(ToDateKey(date));
+            artist_->SetDOB(key);
         } else {
-            artist_->SetDOD(ToDateKey(date));
+            artist_->SetDOD(key);
         }
     });
 }
@@ -284,8 +280,6 @@ void frmArtistLibrary::ShowArtist() {
     showing_ = true;
     const CArtist* a = artist_.get();
     txtName_->setText(a ? a->Name() : QString());
-    dtFromDate_->setText(a ? FormatStoredDate(a->DOB()) : QString());
-    dtToDate_->setText(a ? FormatStoredDate(a->DOD()) : QString());
     txtDescription_->setPlainText(a ? a->Description() : QString());
     txtOtherWorks_->setPlainText(a ? a->OtherWorks() : QString());
     txtRelatedWebSite_->setText(a ? a->RelatedWebSite() : QString());
@@ -297,6 +291,15 @@ void frmArtistLibrary::ShowArtist() {
 }
 
 void frmArtistLibrary::ShowDates() {
+    // The inputs too, so that a typed two-digit year shows how it was read.
+    showing_ = true;
+    const QString dob = artist_ ? artist_->DOB() : QString();
+    const QString dod = artist_ ? artist_->DOD() : QString();
+    fromShown_ = {FormatStoredDate(dob), dob};
+    toShown_ = {FormatStoredDate(dod), dod};
+    dtFromDate_->setText(fromShown_.text);
+    dtToDate_->setText(toShown_.text);
+    showing_ = false;
     lblDates_->setText(artist_ ? FormatStoredDate(artist_->DOB()) + QStringLiteral(" - ") +
                                      FormatStoredDate(artist_->DOD())
                                : QString());

@@ -95,6 +95,13 @@ private:
     qint32 currentItemArtist_ = 0;
     bool fromValid_ = false;
     bool toValid_ = false;
+    // What the date inputs were given, and the stored date behind it.
+    struct ShownDate {
+        QString text;
+        QString key;
+    };
+    ShownDate fromShown_;
+    ShownDate toShown_;
     bool showing_ = false;  // inputs are being filled, not edited
     bool populated_ = false;
 };

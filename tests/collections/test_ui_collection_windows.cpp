@@ -22,7 +22,9 @@
 #include "collections/modCollections.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/MessageService.h"
+#include "core/TextRoutines.h"
 #include "records/CItem.h"
 
 namespace {
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void captionEditorRowsBySection();
     void newItemWindow();
     void newSpottingOccasion();
+    void spottingDateAsTyped_data();
+    void spottingDateAsTyped();
     void gettingStarted();
 };
 
@@ -362,6 +366,66 @@ void TestCollectionWindows::newSpottingOccasion() {
     QCOMPARE(window.NewItem()->OriginalDate(), QString("20050303"));
     QCOMPARE(App().Db().Scalar("SELECT Title FROM Items WHERE ID = ?", {window.NewItem()->ID()}),
              QVariant(" "));
+}
+
+// The occasion's date under each locale, typed with the keyboard: the day
+// offered is taken as it is, and two- and four-digit years are read in the
+// user's order.
+void TestCollectionWindows::spottingDateAsTyped_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString today = ToDateKey(QDate::currentDate());
+    const QString refused = "Please enter a valid date for the new item";
+    const QString offered;
+    struct Case {
+        const char* locale;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"en_GB", offered, today},         {"en_GB", "6/7/25", "20250706"},
+        {"en_GB", "31/2/2005", refused},   {"en_US", offered, today},
+        {"en_US", "6/7/25", "20250607"},   {"en_US", "4/3/2005", "20050403"},
+        {"de_DE", offered, today},         {"de_DE", "6.7.25", "20250706"},
+        {"de_DE", "3.4.2005", "20050403"}, {"en_AU", offered, today},
+        {"en_AU", "6/7/25", "20250706"},   {"en_AU", "3/4/2005", "20050403"},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("%s %s", c.locale, c.typed.isNull() ? "(as offered)" : qPrintable(c.typed))
+            << c.locale << c.typed << c.stored;
+    }
+}
+
+void TestCollectionWindows::spottingDateAsTyped() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestHome home;
+    QLocale::setDefault(QLocale(locale));
+    App().CurrentCollectionID = AddCollection("Outings", 2);
+    App().CurrentCollectionType = 2;
+    frmNewItem window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* input = Child<QLineEdit>(&window, "txtTitle");
+    QCOMPARE(input->text(), FormatDate(QDate::currentDate()));
+    if (!typed.isNull()) {
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(input, typed);
+    }
+    QTest::mouseClick(Child<QPushButton>(&window, "cmbOK"), Qt::LeftButton);
+    if (stored.size() != 8) {
+        QCOMPARE(MessageService::Instance().History().last().text, stored);
+        QVERIFY(window.NewItem() == nullptr);
+        return;
+    }
+    QVERIFY(window.NewItem() != nullptr);
+    QCOMPARE(
+        App().Db().Scalar("SELECT OriginalDate FROM Items WHERE ID = ?", {window.NewItem()->ID()}),
+        QVariant(stored));
 }
 
 void TestCollectionWindows::gettingStarted() {

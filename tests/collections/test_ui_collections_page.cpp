@@ -73,6 +73,8 @@ private Q_SLOTS:
     void emptyDatabaseOffersTheFirstCollection();
     void blocksAndLinks();
     void nameLinkOpensTheCollection();
+    void createdOnInTheUsersLocale_data();
+    void createdOnInTheUsersLocale();
     void screenshot();
 };
 
@@ -169,6 +171,49 @@ void TestCollectionsPage::nameLinkOpensTheCollection() {
     QVERIFY(populated.wait(20000));
     QCOMPARE(page.Blocks(), 3);
     QVERIFY(!page.view.PageHtml().contains("Untyped"));
+}
+
+// "Created On" under each locale, for a stored collection and for one added
+// through the collection window: the weekday, the day and the year in full.
+void TestCollectionsPage::createdOnInTheUsersLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en_GB") << "en_GB"
+                           << "Saturday, 02 March 2024";
+    QTest::newRow("en_US") << "en_US"
+                           << "Saturday, 02 March 2024";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Samstag, 02 März 2024";
+    QTest::newRow("en_AU") << "en_AU"
+                           << "Saturday, 02 March 2024";
+}
+
+void TestCollectionsPage::createdOnInTheUsersLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    TestHome home;
+    QLocale::setDefault(QLocale(locale));
+    AddCollection("Old Stock", 5);
+    Page page;
+    const QString createdOn =
+        "(function(){return Array.from(window.frames[2].document.querySelectorAll("
+        "'#mainbody > table')).slice(1).map(function(t){var d=t.querySelectorAll('.bodytext');"
+        "return d[d.length-1].textContent;}).join('|');})()";
+    QCOMPARE(Eval(page.view.Browser(), createdOn).toString(), shown);
+
+    ClickLink(page.view.Browser(), "#add");
+    QVERIFY(WaitUntil([&] { return page.view.CollectionWindow() != nullptr; }));
+    frmCollection* window = page.view.CollectionWindow();
+    QTest::keyClicks(window->findChild<QLineEdit*>("txtCollectionName"), "New Stock");
+    window->findChild<QComboBox*>("cmbInventoryType")->setCurrentText("general inventory");
+    QSignalSpy populated(&page.view, &uscCollections::Populated);
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+    QVERIFY(populated.wait(20000));
+    const QDate today = QDate::currentDate();
+    QCOMPARE(Eval(page.view.Browser(), createdOn).toString(),
+             QLocale().toString(today, "dddd, dd MMMM yyyy") + "|" + shown);
+    QVERIFY(
+        Eval(page.view.Browser(), createdOn).toString().contains(QString::number(today.year())));
 }
 
 // Not a check: leaves a picture of the page for people to look at when

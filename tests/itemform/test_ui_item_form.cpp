@@ -8,6 +8,7 @@
 #include "TestHome.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
+#include "core/TextRoutines.h"
 #include "display/uscItemForm.h"
 #include "media/CPhotograph.h"
 #include "widgets/HtmlView.h"
@@ -38,6 +39,28 @@ void Click(uscItemForm& form, int frame, const QString& id) {
                               "e.focus();e.click();return 1;})()")
                    .arg(frame)
                    .arg(HtmlView::JsString(id)));
+}
+
+// Types with the keyboard, as a user does: into the field (its text chosen,
+// so that typing replaces it), then Tab to leave it. No text: only passes
+// through the field.
+void KeyIn(uscItemForm& form, const QString& id, const QString& text = QString()) {
+    form.ItemWB()->setFocus();
+    QVERIFY(Detail(form, QStringLiteral("(function(e){e.focus();if(e.select){e.select();}"
+                                        "return d.activeElement===e;})(d.getElementById(%1))")
+                             .arg(HtmlView::JsString(id)))
+                .toBool());
+    QWidget* keys = form.ItemWB()->focusProxy();
+    if (!text.isNull()) {
+        QTest::keyClicks(keys, text);
+    }
+    QTest::keyClick(keys, Qt::Key_Tab);
+    // The page takes keys in its own time: done once the field has let go.
+    QVERIFY(WaitUntil([&] {
+        return Detail(form, QStringLiteral("d.activeElement!==d.getElementById(%1)")
+                                .arg(HtmlView::JsString(id)))
+            .toBool();
+    }));
 }
 
 bool Settled(uscItemForm& form) {
@@ -79,10 +102,19 @@ private Q_SLOTS:
     void duplicateInventoryNumberKeepsApply();
     void linksAskTheMainWindow();
     void topPageFollowsTheCollectionType();
+    void dateAsTyped_data();
+    void dateAsTyped();
+    void dimensionAsTyped_data();
+    void dimensionAsTyped();
 
 private:
     // A shown form on the item, with the page files laid into the home.
     void Open(uscItemForm& form, const TestHome& home, qint32 item);
+    // Types into one field of a stored item and saves through the page's
+    // APPLY link; the stored column afterwards, or the refusal's text.
+    QString TypeAndSave(const QString& locale, const QString& id, const QString& typed,
+                        const QString& column, const QString& storedSql);
+    QString shownAfterSave_;
 };
 
 void TestUiItemForm::Open(uscItemForm& form, const TestHome& home, qint32 item) {
@@ -289,6 +321,129 @@ void TestUiItemForm::topPageFollowsTheCollectionType() {
              QString("hidden"));
     QCOMPARE(Detail(form, "d.getElementById('i_valuationcaption').textContent").toString(),
              QString("Items:"));
+}
+
+QString TestUiItemForm::TypeAndSave(const QString& locale, const QString& id, const QString& typed,
+                                    const QString& column, const QString& storedSql) {
+    TestHome home;
+    QLocale::setDefault(QLocale(locale));
+    UseCollection();
+    const qint32 item = NewItem("Loco");
+    App().Db().Execute(QStringLiteral("UPDATE Items SET %1 WHERE ID = ?").arg(storedSql), {item});
+    uscItemForm form;
+    QSignalSpy saved(&form, &uscItemForm::ItemSaved);
+    form.resize(900, 700);
+    HomeFolder::LayResources(home.Path());
+    App().ScreenWidthClass = 1024;
+    form.show();
+    form.activateWindow();
+    form.Initialise();
+    if (!form.LoadItem(item) || !Settled(form)) {
+        return QStringLiteral("<not shown>");
+    }
+    KeyIn(form, id, typed);
+    // A change of title, so that there is something to save either way.
+    KeyIn(form, "f_title", "Loco renamed");
+    if (!WaitUntil([&] {
+            return Detail(form, "d.querySelectorAll('#section_general a').length").toInt() == 1;
+        }) ||
+        !Settled(form)) {
+        return QStringLiteral("<no APPLY>");
+    }
+    const int messages = static_cast<int>(MessageService::Instance().History().size());
+    Click(form, 1, "mainapply1");
+    WaitUntil([&] {
+        return saved.count() == 1 || MessageService::Instance().History().size() > messages;
+    });
+    if (saved.isEmpty()) {
+        return MessageService::Instance().History().isEmpty()
+                   ? QStringLiteral("<nothing>")
+                   : MessageService::Instance().History().constLast().text;
+    }
+    Settled(form);
+    shownAfterSave_ =
+        Detail(form, QStringLiteral("d.getElementById(%1).value").arg(HtmlView::JsString(id)))
+            .toString();
+    return Stored(column, item);
+}
+
+// The date input under each locale: passing through stores nothing new,
+// two- and four-digit years are read in the user's order, and after the save
+// the input shows the year in full.
+void TestUiItemForm::dateAsTyped_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString refused = "The Original Date is not a valid date. Save has been cancelled.";
+    const QString none;
+    struct Case {
+        const char* locale;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"en_GB", none, "20050403"},         {"en_GB", "6/7/25", "20250706"},
+        {"en_GB", "31/12/1999", "19991231"}, {"en_GB", "31/2/2005", refused},
+        {"en_US", none, "20050403"},         {"en_US", "6/7/25", "20250607"},
+        {"en_US", "4/3/2005", "20050403"},   {"en_US", "13/1/2005", refused},
+        {"de_DE", none, "20050403"},         {"de_DE", "6.7.25", "20250706"},
+        {"de_DE", "3.4.2005", "20050403"},   {"de_DE", "3. April 2005", "20050403"},
+        {"en_AU", none, "20050403"},         {"en_AU", "6/7/25", "20250706"},
+        {"en_AU", "3/4/2005", "20050403"},   {"en_AU", "yesterday", refused},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("%s %s", c.locale,
+                      c.typed.isNull() ? "(passed through)" : qPrintable(c.typed))
+            << c.locale << c.typed << c.stored;
+    }
+}
+
+void TestUiItemForm::dateAsTyped() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(
+        TypeAndSave(locale, "f_originaldate", typed, "OriginalDate", "OriginalDate = '20050403'"),
+        stored);
+    if (stored.size() == 8) {
+        QCOMPARE(shownAfterSave_, FormatStoredDate(stored));
+        QVERIFY2(shownAfterSave_.contains(stored.left(4)), qPrintable(shownAfterSave_));
+    }
+}
+
+// The depth input: "nan" and "inf" are no measures, and a number passed
+// through is not read again in a notation where the point groups digits.
+void TestUiItemForm::dimensionAsTyped_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString refused = "The Depth must be a numeric value. Save has been cancelled.";
+    QTest::newRow("en_GB nan") << "en_GB"
+                               << "nan" << refused;
+    QTest::newRow("en_US inf") << "en_US"
+                               << "inf" << refused;
+    QTest::newRow("en_AU -inf") << "en_AU"
+                                << "-inf" << refused;
+    QTest::newRow("de_DE NaN") << "de_DE"
+                               << "NaN" << refused;
+    QTest::newRow("en_GB 12a") << "en_GB"
+                               << "12a" << refused;
+    QTest::newRow("de_DE passed through") << "de_DE" << QString() << "1.234";
+    QTest::newRow("de_DE 2,5") << "de_DE"
+                               << "2,5"
+                               << "2.5";
+    QTest::newRow("en_US 2.5") << "en_US"
+                               << "2.5"
+                               << "2.5";
+}
+
+void TestUiItemForm::dimensionAsTyped() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(TypeAndSave(locale, "f_dimensionsdepth", typed, "DimensionsDepth",
+                         "DimensionsDepth = 1.234"),
+             stored);
 }
 
 QTEST_MAIN(TestUiItemForm)

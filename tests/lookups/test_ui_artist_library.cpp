@@ -11,6 +11,7 @@
 #include "TestHome.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "records/frmArtistLibrary.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void removeAsksAndLeavesItemsDangling();
     void pictureComesFromThePicker();
     void emptyLibraryAndFailures();
+    void fromDateAsTyped_data();
+    void fromDateAsTyped();
 };
 
 void TestArtistLibrary::opensOnTheRightMaker_data() {
@@ -330,6 +333,74 @@ void TestArtistLibrary::emptyLibraryAndFailures() {
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().title, QString("frmArtists"));
     QVERIFY(errors.first().text.startsWith("cmdNew_Click: "));
+}
+
+// The from date under each locale, typed with the keyboard: passing through
+// stores nothing new, two- and four-digit years are read in the user's order,
+// and after Apply the input shows the year in full.
+void TestArtistLibrary::fromDateAsTyped_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString refused = "From Date - Invalid date format.";
+    const QString none;
+    struct Case {
+        const char* locale;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"en_GB", none, "20050403"},       {"en_GB", "6/7/25", "20250706"},
+        {"en_GB", "31/2/2005", refused},   {"en_US", none, "20050403"},
+        {"en_US", "6/7/25", "20250607"},   {"en_US", "4/3/2005", "20050403"},
+        {"de_DE", none, "20050403"},       {"de_DE", "6.7.25", "20250706"},
+        {"de_DE", "3.4.2005", "20050403"}, {"en_AU", none, "20050403"},
+        {"en_AU", "6/7/25", "20250706"},   {"en_AU", "3/4/05", "20050403"},
+        {"en_AU", "yesterday", refused},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("%s %s", c.locale,
+                      c.typed.isNull() ? "(passed through)" : qPrintable(c.typed))
+            << c.locale << c.typed << c.stored;
+    }
+}
+
+void TestArtistLibrary::fromDateAsTyped() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestHome home;
+    QLocale::setDefault(QLocale(locale));
+    App().CurrentCollectionID = 1;
+    const qint32 id = AddMaker(1, "Beyer", "20050403", "20100101");
+    frmArtistLibrary form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* from = Control<QLineEdit>(form, "dtFromDate");
+    QCOMPARE(from->text(), FormatDate(QDate(2005, 4, 3)));
+
+    QTest::mouseClick(from, Qt::LeftButton);
+    if (!typed.isNull()) {
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, typed);
+    }
+    QTest::keyClick(from, Qt::Key_Tab);
+    // Something else changed too, so that Apply has work either way.
+    QTest::keyClicks(Control<QLineEdit>(form, "txtName"), " & Co");
+    QTest::mouseClick(Control<QPushButton>(form, "cmdApply"), Qt::LeftButton);
+
+    if (stored.size() != 8) {
+        QCOMPARE(MessageService::Instance().History().last().text, stored);
+        QCOMPARE(Stored("DOB", id).toString(), QString("20050403"));
+        return;
+    }
+    QVERIFY(MessageService::Instance().History().isEmpty());
+    QCOMPARE(Stored("DOB", id).toString(), stored);
+    QCOMPARE(Stored("DOD", id).toString(), QString("20100101"));
+    QCOMPARE(from->text(), FormatStoredDate(stored));
+    QCOMPARE(Control<QLabel>(form, "lblDates")->text(),
+             FormatStoredDate(stored) + " - " + FormatDate(QDate(2010, 1, 1)));
 }
 
 QTEST_MAIN(TestArtistLibrary)
