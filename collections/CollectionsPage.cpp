@@ -2,21 +2,17 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QUrl>
 #include <cmath>
 
 #include "collections/CCollections.h"
 #include "collections/modCollections.h"
+#include "core/HtmlText.h"
 #include "core/TextRoutines.h"
 
 namespace {
 // Half to even, as the page always rounded.
 int RoundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-QString Esc(const QString& text) {
-    return text.toHtmlEscaped();
 }
 }  // namespace
 
@@ -55,10 +51,10 @@ QString CreatedOnText(const QString& dateKey) {
 QString BuildCollectionsHtml(const CCollections& collections, int section, const QString& colour,
                              const ImageSizeReader& imageSize) {
     const SectionWords words = WordsForSection(section);
-    const QString bg = QStringLiteral("#") + Esc(colour);
+    const QString bg = BackgroundAttribute(colour);
     const int count = collections.Count();
     QString html;
-    html += QStringLiteral("<br><table width=85% bgcolor=") + bg +
+    html += QStringLiteral("<br><table width=85%") + bg +
             QStringLiteral(" align=center style='border:1 solid black'><tr>");
     html += QStringLiteral("<td colspan=3><div align=left class=heading>You have ") +
             QString::number(count) + (count == 1 ? words.singular : words.plural) +
@@ -73,7 +69,7 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
     html += QStringLiteral("</tr></table>");
     for (const CCollection* collection : collections) {
         const QString id = SixDigitId(collection->ID());
-        html += QStringLiteral("<br><table width=85% bgcolor=") + bg +
+        html += QStringLiteral("<br><table width=85%") + bg +
                 QStringLiteral(" align=center style='border:2 solid black' border=0>") +
                 QStringLiteral("<tr>") + QStringLiteral("<td width=100 valign=top>");
         const QString path = collection->ThumbPath();
@@ -83,8 +79,7 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
             html += QStringLiteral("<img width=%1 height=%2 border=1 src='")
                         .arg(size.width())
                         .arg(size.height()) +
-                    Esc(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)) +
-                    QStringLiteral("'><br>");
+                    HtmlEscaped(FileUrl(path)) + QStringLiteral("'><br>");
         } else {
             // Also for a picture that has gone missing since it was chosen.
             html += QStringLiteral("<img width=100 height=100 border=1 src='noimage.gif'>");
@@ -94,7 +89,7 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
                     "<table cellpadding=0 cellspacing=0 width=100% border=0><tr><td "
                     "colspan=2><div class=heading>");
         html += QStringLiteral("<a href='C") + id + QStringLiteral("'>") +
-                Esc(collection->CollectionName()) + QStringLiteral("</a></div></td></tr>");
+                HtmlEscaped(collection->CollectionName()) + QStringLiteral("</a></div></td></tr>");
         const QString label = TypeLabelFor(collection->CollectionType());
         html += QStringLiteral("<tr><td width=50%><div class=bodytext>") +
                 (label.isEmpty() ? QString() : label + QStringLiteral(" ")) +
@@ -107,12 +102,12 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
         html +=
             QStringLiteral(
                 "<tr><td width=100 valign=top><div class=bodytextbold>Description:</div></td>") +
-            QStringLiteral("<td><div class=bodytext>") + Esc(collection->Description()) +
+            QStringLiteral("<td><div class=bodytext>") + HtmlEscaped(collection->Description()) +
             QStringLiteral("</div></td></tr>");
         html += QStringLiteral(
                     "<tr><td width=100 valign=top><div class=bodytextbold>Created On:</div></td>") +
                 QStringLiteral("<td><div class=bodytext>") +
-                Esc(CreatedOnText(collection->DateAdded())) +
+                HtmlEscaped(CreatedOnText(collection->DateAdded())) +
                 QStringLiteral("</div></td></tr></table>");
         html += QStringLiteral("</td></tr>") + QStringLiteral("</table>");
     }

@@ -4,16 +4,11 @@
 #include "collections/modCollections.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
+#include "core/HtmlText.h"
 #include "core/Recordset.h"
 #include "core/TextRoutines.h"
 
 namespace {
-// Attribute values are always written between double quotes; the single
-// quote is escaped as well so that no value can end any attribute.
-QString Esc(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
-}
-
 // A colour for a style: "#" and six digits, or nothing when the stored
 // value is not a colour.
 QString CssColour(const QString& stored) {
@@ -62,7 +57,7 @@ QString HtmlItemPage::Header(const ScrollerSettings& settings, const QString& co
                "<div class=\"heading\"") +
            (textColour.isEmpty() ? QString()
                                  : QStringLiteral(" style=\"color:") + textColour + u'"') +
-           u'>' + Esc(collectionName) + QStringLiteral(" (") + QString::number(itemCount) +
+           u'>' + HtmlEscaped(collectionName) + QStringLiteral(" (") + QString::number(itemCount) +
            (itemCount == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) +
            (filtered ? QStringLiteral(" - filtered)") : QStringLiteral(")")) +
            QStringLiteral("</div></td></tr></table>");
@@ -85,7 +80,7 @@ QString HtmlItemPage::ImageMarkup(qint32 id, bool hasPicture, const PageThumbnai
            QStringLiteral("<img class=\"thumb\" width=\"%1\" height=\"%2\" src=\"")
                .arg(thumbnail.Size.width())
                .arg(thumbnail.Size.height()) +
-           Esc(thumbnail.Url) + QStringLiteral("\" alt=\"\"></a>");
+           HtmlEscaped(thumbnail.Url) + QStringLiteral("\" alt=\"\"></a>");
 }
 
 QString HtmlItemPage::Block(const ScrollerSettings& settings, qint32 id, const QString& title,
@@ -107,10 +102,10 @@ QString HtmlItemPage::Block(const ScrollerSettings& settings, qint32 id, const Q
                 "\"><tr><td><table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" "
                 "border=\"0\"><tr><td colspan=\"2\"><a class=\"title ") +
             (settings.BoldTitle ? QStringLiteral("bodytextlarger") : QStringLiteral("bodytext")) +
-            QStringLiteral("\" href=\"") + target + QStringLiteral("\">") + Esc(title) +
+            QStringLiteral("\" href=\"") + target + QStringLiteral("\">") + HtmlEscaped(title) +
             QStringLiteral("</a></td></tr><tr><td width=\"50%\">");
     if (!subTitle.isNull()) {
-        html += QStringLiteral("<div class=\"bodytext subtitle\">") + Esc(subTitle) +
+        html += QStringLiteral("<div class=\"bodytext subtitle\">") + HtmlEscaped(subTitle) +
                 QStringLiteral("</div>");
     }
     html += QStringLiteral(
@@ -131,11 +126,11 @@ QString HtmlItemPage::Block(const ScrollerSettings& settings, qint32 id, const Q
             html += QStringLiteral(
                         "<tr><td class=\"caption\" valign=\"top\"><div "
                         "class=\"bodytext\"><strong>") +
-                    Esc(fields[i].Caption.trimmed()) +
+                    HtmlEscaped(fields[i].Caption.trimmed()) +
                     QStringLiteral(
                         ":</strong></div></td><td class=\"value\"><div "
                         "class=\"bodytext\">") +
-                    Esc(values.value(i)) + QStringLiteral("</div></td></tr>");
+                    HtmlEscaped(values.value(i)) + QStringLiteral("</div></td></tr>");
         }
         html += QStringLiteral("</table>");
     }

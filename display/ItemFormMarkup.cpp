@@ -1,6 +1,7 @@
 #include "display/ItemFormMarkup.h"
 
 #include "core/AppState.h"
+#include "core/HtmlText.h"
 #include "display/ItemFormFields.h"
 
 namespace {
@@ -18,11 +19,9 @@ QString ItemFormSectionHeader(ItemFormSection section, bool applyEnabled, int sc
     const bool images = section == ItemFormSection::Images;
     const int width = images ? 197 : (screenWidthClass < 1024 ? 450 : 616);
     const QString title = QString::fromLatin1(kSectionNames[number]).toUpper();
-    QString html = QStringLiteral(
-                       "<TABLE width=%1 height=28 bgcolor=#%2 style='border: 1 solid "
-                       "black'>")
+    QString html = QStringLiteral("<TABLE width=%1 height=28%2 style='border: 1 solid black'>")
                        .arg(width)
-                       .arg(colour.toHtmlEscaped());
+                       .arg(BackgroundAttribute(colour));
     if (images || !applyEnabled) {
         html +=
             QStringLiteral("<TR><TD width=100%><div class=bodytextbold>%1</div></TD>").arg(title);
@@ -52,7 +51,7 @@ QString ItemFormLookupSelect(const ItemFormLookup& lookup, qint32 collectionId) 
         html += QStringLiteral("<option id=%1_%2 class=bodytext value=%2>%3</option>")
                     .arg(lookup.selectId)
                     .arg(id)
-                    .arg(rs.Field(1).toString().toHtmlEscaped());
+                    .arg(HtmlEscaped(rs.Field(1).toString()));
     }
     html += QStringLiteral("</select>");
     return html;

@@ -1,15 +1,11 @@
 #include "display/ItemImagesSection.h"
 
+#include "core/HtmlText.h"
 #include "media/CPhotographs.h"
 #include "widgets/ThumbnailLoader.h"
 
 namespace {
 const QSize kImageBox(175, 265);
-
-// Values inside single-quoted attributes must not end them early.
-QString AttributeEscaped(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
-}
 }  // namespace
 
 QString BuildImagesSection(const CPhotographs& photos) {
@@ -34,10 +30,10 @@ QString BuildImagesSection(const CPhotographs& photos) {
                     .arg(number)
                     .arg(fitted.width())
                     .arg(fitted.height())
-                    .arg(AttributeEscaped(photo->Path()));
+                    .arg(HtmlEscaped(FileUrl(photo->Path())));
         html += QStringLiteral("<div id=image1caption class=bodytext>#%1: %2</div><br>")
                     .arg(number)
-                    .arg(photo->Title().toHtmlEscaped());
+                    .arg(HtmlEscaped(photo->Title()));
     }
     html += QStringLiteral("</td></tr></table>");
     return html;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/AppState.h"
+#include "core/HtmlText.h"
 #include "core/TextRoutines.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void screenWidthClass_data();
     void screenWidthClass();
     void smallHelpers();
+    void pageText();
 };
 
 void TestTextRoutines::formatStoredDate_data() {
@@ -103,6 +105,17 @@ void TestTextRoutines::smallHelpers() {
     QCOMPARE(NullToZero(QVariant()).toInt(), 0);
     QCOMPARE(NullToZero(QVariant(7)).toInt(), 7);
     QCOMPARE(ToDateKey(QDate(2024, 1, 5)), QString("20240105"));
+}
+
+// What may reach a page: text that cannot end an attribute of either quote,
+// file addresses that keep "#" and "?" in the name, and only real colours.
+void TestTextRoutines::pageText() {
+    QCOMPARE(HtmlEscaped(R"(x'onerror='a("b")'&<y>)"),
+             QString("x&#39;onerror=&#39;a(&quot;b&quot;)&#39;&amp;&lt;y&gt;"));
+    QCOMPARE(FileUrl("/pics/a#b?c d%e's.png"), QString("file:///pics/a%23b%3Fc%20d%25e's.png"));
+    QCOMPARE(BackgroundAttribute("d8e4d6"), QString(" bgcolor=#D8E4D6"));
+    QCOMPARE(BackgroundAttribute("#D8E4D6"), QString(" bgcolor=#D8E4D6"));
+    QCOMPARE(BackgroundAttribute("D8E4D6 onmouseover=x()"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestTextRoutines)

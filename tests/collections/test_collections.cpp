@@ -535,7 +535,7 @@ void TestCollections::pageText() {
     list.LoadAll(0);
     html = BuildCollectionsHtml(list, 0, colour, sizes);
     QVERIFY(html.contains("You have 2 inventories"));
-    QVERIFY(html.contains("<a href='C000007'>Tom &amp; Jerry's &lt;b&gt;Locos&lt;/b&gt;</a>"));
+    QVERIFY(html.contains("<a href='C000007'>Tom &amp; Jerry&#39;s &lt;b&gt;Locos&lt;/b&gt;</a>"));
     QVERIFY(html.contains("href='#rem000007'>remove</a>"));
     QVERIFY(html.contains("href='#edt000007'>edit</a>"));
     QVERIFY(html.contains("(model inventory) 3 items"));

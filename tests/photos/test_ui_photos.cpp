@@ -360,17 +360,18 @@ void TestUiPhotos::imagesSectionSkipsUnreadableFiles() {
     CPhotographs photos;
     photos.Load(9);
     const QString html = BuildImagesSection(photos);
-    const QString escapedSmall = QString(small).replace("'", "&#39;");
+    // Pictures by file address, escaped for the attribute.
+    const QString escapedSmall = "file://" + QString(small).replace("'", "&#39;");
     QCOMPARE(html, QString("<table width=200 border=0><tr><td>"
                            "<a id=fsc%1 border=0 href='fullscreen.htm'><img id=image1 width=50 "
                            "height=265 border=1 src='%2'></a><div id=image1caption "
                            "class=bodytext>#1: A &lt;first&gt;</div><br>"
                            "<a id=fsc%3 border=0 href='fullscreen.htm'><img id=image4 width=20 "
                            "height=10 border=1 src='%4'></a><div id=image1caption "
-                           "class=bodytext>#4: D's</div><br>"
+                           "class=bodytext>#4: D&#39;s</div><br>"
                            "</td></tr></table>")
                        .arg(a)
-                       .arg(tall)
+                       .arg("file://" + tall)
                        .arg(d)
                        .arg(escapedSmall));
 
