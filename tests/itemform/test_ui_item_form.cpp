@@ -41,26 +41,9 @@ void Click(uscItemForm& form, int frame, const QString& id) {
                    .arg(HtmlView::JsString(id)));
 }
 
-// Types with the keyboard, as a user does: into the field (its text chosen,
-// so that typing replaces it), then Tab to leave it. No text: only passes
-// through the field.
+// Types with the keyboard into the details page (no text: passes through).
 void KeyIn(uscItemForm& form, const QString& id, const QString& text = QString()) {
-    form.ItemWB()->setFocus();
-    QVERIFY(Detail(form, QStringLiteral("(function(e){e.focus();if(e.select){e.select();}"
-                                        "return d.activeElement===e;})(d.getElementById(%1))")
-                             .arg(HtmlView::JsString(id)))
-                .toBool());
-    QWidget* keys = form.ItemWB()->focusProxy();
-    if (!text.isNull()) {
-        QTest::keyClicks(keys, text);
-    }
-    QTest::keyClick(keys, Qt::Key_Tab);
-    // The page takes keys in its own time: done once the field has let go.
-    QVERIFY(WaitUntil([&] {
-        return Detail(form, QStringLiteral("d.activeElement!==d.getElementById(%1)")
-                                .arg(HtmlView::JsString(id)))
-            .toBool();
-    }));
+    QVERIFY(TypeInto(form.ItemWB(), uscItemForm::kDetailFrame, id, text));
 }
 
 bool Settled(uscItemForm& form) {
