@@ -53,7 +53,7 @@ QStringList Listed(const frmArtistLibrary& form) {
 }
 
 QString Short(const QDate& date) {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return FormatDate(date);
 }
 }  // namespace
 
