@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 
+#include "DateInputCases.h"
 #include "TestHome.h"
 #include "Wait.h"
 #include "collections/CCaptionSet.h"
@@ -372,29 +373,7 @@ void TestCollectionWindows::newSpottingOccasion() {
 // offered is taken as it is, and two- and four-digit years are read in the
 // user's order.
 void TestCollectionWindows::spottingDateAsTyped_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    const QString today = ToDateKey(QDate::currentDate());
-    const QString refused = "Please enter a valid date for the new item";
-    const QString offered;
-    struct Case {
-        const char* locale;
-        QString typed;
-        QString stored;
-    };
-    const Case cases[] = {
-        {"en_GB", offered, today},         {"en_GB", "6/7/25", "20250706"},
-        {"en_GB", "31/2/2005", refused},   {"en_US", offered, today},
-        {"en_US", "6/7/25", "20250607"},   {"en_US", "4/3/2005", "20050403"},
-        {"de_DE", offered, today},         {"de_DE", "6.7.25", "20250706"},
-        {"de_DE", "3.4.2005", "20050403"}, {"en_AU", offered, today},
-        {"en_AU", "6/7/25", "20250706"},   {"en_AU", "3/4/2005", "20050403"},
-    };
-    for (const Case& c : cases) {
-        QTest::addRow("%s %s", c.locale, c.typed.isNull() ? "(as offered)" : qPrintable(c.typed))
-            << c.locale << c.typed << c.stored;
-    }
+    AddDateInputRows(ToDateKey(QDate::currentDate()), "Please enter a valid date for the new item");
 }
 
 void TestCollectionWindows::spottingDateAsTyped() {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "DateInputCases.h"
 #include "ItemFormFixture.h"
 #include "PageScript.h"
 #include "TestHome.h"
@@ -354,31 +355,9 @@ QString TestUiItemForm::TypeAndSave(const QString& locale, const QString& id, co
 // two- and four-digit years are read in the user's order, and after the save
 // the input shows the year in full.
 void TestUiItemForm::dateAsTyped_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    const QString refused = "The Original Date is not a valid date. Save has been cancelled.";
-    const QString none;
-    struct Case {
-        const char* locale;
-        QString typed;
-        QString stored;
-    };
-    const Case cases[] = {
-        {"en_GB", none, "20050403"},         {"en_GB", "6/7/25", "20250706"},
-        {"en_GB", "31/12/1999", "19991231"}, {"en_GB", "31/2/2005", refused},
-        {"en_US", none, "20050403"},         {"en_US", "6/7/25", "20250607"},
-        {"en_US", "4/3/2005", "20050403"},   {"en_US", "13/1/2005", refused},
-        {"de_DE", none, "20050403"},         {"de_DE", "6.7.25", "20250706"},
-        {"de_DE", "3.4.2005", "20050403"},   {"de_DE", "3. April 2005", "20050403"},
-        {"en_AU", none, "20050403"},         {"en_AU", "6/7/25", "20250706"},
-        {"en_AU", "3/4/2005", "20050403"},   {"en_AU", "yesterday", refused},
-    };
-    for (const Case& c : cases) {
-        QTest::addRow("%s %s", c.locale,
-                      c.typed.isNull() ? "(passed through)" : qPrintable(c.typed))
-            << c.locale << c.typed << c.stored;
-    }
+    AddDateInputRows("20050403", "The Original Date is not a valid date. Save has been cancelled.");
+    AddDateInputRow("en_GB", "31/12/1999", "19991231");
+    AddDateInputRow("de_DE", "3. April 2005", "20050403");
 }
 
 void TestUiItemForm::dateAsTyped() {

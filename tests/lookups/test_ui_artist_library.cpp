@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "DateInputCases.h"
 #include "TestHome.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
@@ -339,30 +340,8 @@ void TestArtistLibrary::emptyLibraryAndFailures() {
 // stores nothing new, two- and four-digit years are read in the user's order,
 // and after Apply the input shows the year in full.
 void TestArtistLibrary::fromDateAsTyped_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    const QString refused = "From Date - Invalid date format.";
-    const QString none;
-    struct Case {
-        const char* locale;
-        QString typed;
-        QString stored;
-    };
-    const Case cases[] = {
-        {"en_GB", none, "20050403"},       {"en_GB", "6/7/25", "20250706"},
-        {"en_GB", "31/2/2005", refused},   {"en_US", none, "20050403"},
-        {"en_US", "6/7/25", "20250607"},   {"en_US", "4/3/2005", "20050403"},
-        {"de_DE", none, "20050403"},       {"de_DE", "6.7.25", "20250706"},
-        {"de_DE", "3.4.2005", "20050403"}, {"en_AU", none, "20050403"},
-        {"en_AU", "6/7/25", "20250706"},   {"en_AU", "3/4/05", "20050403"},
-        {"en_AU", "yesterday", refused},
-    };
-    for (const Case& c : cases) {
-        QTest::addRow("%s %s", c.locale,
-                      c.typed.isNull() ? "(passed through)" : qPrintable(c.typed))
-            << c.locale << c.typed << c.stored;
-    }
+    AddDateInputRows("20050403", "From Date - Invalid date format.");
+    AddDateInputRow("en_AU", "3/4/05", "20050403");
 }
 
 void TestArtistLibrary::fromDateAsTyped() {
