@@ -12,11 +12,11 @@
 #include "core/AppEvents.h"
 #include "core/AppState.h"
 #include "core/MessageService.h"
+#include "display/ItemImagesSection.h"
 #include "media/CPhotographs.h"
 #include "media/PhotoAlbum.h"
 #include "media/frmAddPhoto.h"
 #include "media/frmMedia.h"
-#include "display/ItemImagesSection.h"
 #include "widgets/ThumbnailLoader.h"
 
 namespace {
