@@ -81,6 +81,7 @@ QString Stored(const QString& column, qint32 id) {
 class TestUiItemForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanupTestCase();
     void showsTheItem();
     void editsAreCheckedAndSaved();
     void duplicateInventoryNumberKeepsApply();
@@ -99,6 +100,10 @@ private:
     QString TypeAndSave(const QString& locale, const QString& id, const QString& typed,
                         const QString& column, const QString& storedSql);
     QString shownAfterSave_;
+    // The form the typing tables share, loaded once; rows differ by item.
+    uscItemForm& SharedForm();
+    std::unique_ptr<TestHome> sharedHome_;
+    std::unique_ptr<uscItemForm> shared_;
 };
 
 void TestUiItemForm::Open(uscItemForm& form, const TestHome& home, qint32 item) {
@@ -307,21 +312,34 @@ void TestUiItemForm::topPageFollowsTheCollectionType() {
              QString("Items:"));
 }
 
+uscItemForm& TestUiItemForm::SharedForm() {
+    if (!shared_) {
+        sharedHome_ = std::make_unique<TestHome>();
+        UseCollection();
+        HomeFolder::LayResources(sharedHome_->Path());
+        App().ScreenWidthClass = 1024;
+        shared_ = std::make_unique<uscItemForm>();
+        shared_->resize(900, 700);
+        shared_->show();
+        shared_->activateWindow();
+        shared_->Initialise();
+    }
+    return *shared_;
+}
+
+void TestUiItemForm::cleanupTestCase() {
+    shared_.reset();
+    sharedHome_.reset();
+}
+
 QString TestUiItemForm::TypeAndSave(const QString& locale, const QString& id, const QString& typed,
                                     const QString& column, const QString& storedSql) {
-    TestHome home;
+    // One form for every row, each row on an item of its own.
+    uscItemForm& form = SharedForm();
     QLocale::setDefault(QLocale(locale));
-    UseCollection();
     const qint32 item = NewItem("Loco");
     App().Db().Execute(QStringLiteral("UPDATE Items SET %1 WHERE ID = ?").arg(storedSql), {item});
-    uscItemForm form;
     QSignalSpy saved(&form, &uscItemForm::ItemSaved);
-    form.resize(900, 700);
-    HomeFolder::LayResources(home.Path());
-    App().ScreenWidthClass = 1024;
-    form.show();
-    form.activateWindow();
-    form.Initialise();
     if (!form.LoadItem(item) || !Settled(form)) {
         return QStringLiteral("<not shown>");
     }
@@ -340,9 +358,9 @@ QString TestUiItemForm::TypeAndSave(const QString& locale, const QString& id, co
         return saved.count() == 1 || MessageService::Instance().History().size() > messages;
     });
     if (saved.isEmpty()) {
-        return MessageService::Instance().History().isEmpty()
-                   ? QStringLiteral("<nothing>")
-                   : MessageService::Instance().History().constLast().text;
+        return MessageService::Instance().History().size() > messages
+                   ? MessageService::Instance().History().constLast().text
+                   : QStringLiteral("<nothing>");
     }
     Settled(form);
     shownAfterSave_ =
