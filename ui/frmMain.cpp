@@ -46,12 +46,13 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "records/frmArtistLibrary.h"
+#include "records/modTypes.h"
 #include "search/CFilter.h"
-#include "widgets/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
-#include "records/modTypes.h"
+#include "valuations/frmValuationHistory.h"
+#include "widgets/CurrentItemEditor.h"
 
 namespace {
 const char kModule[] = "frmMain";
@@ -936,6 +937,10 @@ void frmMain::EnsureItemViews() {
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
     connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
+        connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
+                &uscItemForm::RefreshSummary);
+    });
     connect(itemForm_, &uscItemForm::CaptionsRequested, this,
             [this] { frmCaptions::ShowCaptionEditor(this); });
     connect(itemForm_, &uscItemForm::FullScreenRequested, this, &frmMain::ShowFullScreen);
