@@ -13,6 +13,9 @@ public:
     static constexpr int kStringTooLong = static_cast<int>(0x800403E9u);
     static constexpr int kDuplicateKey = 457;
     static constexpr int kDatabase = 3000;
+    // A database file refused at open because it is damaged (a backup may
+    // bring it back).
+    static constexpr int kDatabaseDamaged = 3001;
 
     AppError(int number, QString source, QString description);
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QMetaType>
+#include <QUrl>
 
 #include "core/AppError.h"
 
@@ -55,9 +56,15 @@ void Connection::Open(const QString& path, OpenMode mode) {
         case OpenMode::Create:
             flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
             break;
+        case OpenMode::Immutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            break;
     }
+    const QByteArray name = mode == OpenMode::Immutable ? QUrl::fromLocalFile(path).toEncoded() +
+                                                              QByteArrayLiteral("?immutable=1")
+                                                        : path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -221,6 +228,10 @@ void Connection::ExecuteScript(const QString& sql) {
         sqlite3_free(error);
         throw AppError::Database(message);
     }
+}
+
+int Connection::LastErrorCode() const {
+    return db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
 }
 
 qint64 Connection::LastInsertId() const {

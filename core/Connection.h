@@ -14,7 +14,9 @@ struct sqlite3_stmt;
 // prepared statements be cached by their text.
 class Connection {
 public:
-    enum class OpenMode { ReadOnly, ReadWrite, Create };
+    // Immutable reads the main file alone: no lock, no journal, no index file
+    // beside it, so looking at a file never changes its folder.
+    enum class OpenMode { ReadOnly, ReadWrite, Create, Immutable };
 
     Connection() = default;
     ~Connection();
@@ -37,6 +39,8 @@ public:
     void ExecuteScript(const QString& sql);
 
     qint64 LastInsertId() const;
+    // The engine's primary result code of the last failure (SQLITE_BUSY...).
+    int LastErrorCode() const;
     sqlite3* Handle() const { return db_; }
 
 private:

@@ -46,6 +46,10 @@ void Schema::Upgrade(Connection& connection) {
     if (from >= LatestVersion()) {
         return;
     }
+    if (from < 0) {
+        throw AppError::Database(
+            QStringLiteral("Database version %1 cannot be brought up to date.").arg(from));
+    }
     Transaction transaction(connection);
     if (from == 0) {
         connection.ExecuteScript(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));

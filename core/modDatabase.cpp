@@ -1,5 +1,7 @@
 #include "core/modDatabase.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +9,10 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
+#include "core/DatabaseCheck.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "core/SafeFile.h"
 #include "core/Schema.h"
 
 namespace {
@@ -35,6 +39,7 @@ void RemoveDatabaseFiles(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 void UseSafeJournal(Connection& db) {
@@ -60,62 +65,86 @@ void SetADOProvider(const QString& commandLine) {
 }
 
 std::unique_ptr<Connection> OpenDatabaseFile(const QString& path) {
-    auto db = std::make_unique<Connection>();
-    if (QFileInfo::exists(path)) {
-        // Look before touching: a read-only open changes nothing on disk.
-        {
-            Connection probe;
-            probe.Open(path, Connection::OpenMode::ReadOnly);
-            if (Schema::ApplicationId(probe) != Schema::kApplicationId) {
-                throw AppError::Database(QStringLiteral("The file %1 is not a Gaugemark database.")
-                                             .arg(QDir::toNativeSeparators(path)));
-            }
-            const int version = Schema::Version(probe);
-            if (version > Schema::LatestVersion()) {
-                throw AppError::Database(
-                    QStringLiteral("The file %1 was written by a newer version of Gaugemark "
-                                   "(database version %2; this version reads up to %3).")
-                        .arg(QDir::toNativeSeparators(path))
-                        .arg(version)
-                        .arg(Schema::LatestVersion()));
-            }
-        }
-        db->Open(path, Connection::OpenMode::ReadWrite);
-        UseSafeJournal(*db);
-        Schema::Upgrade(*db);
-        return db;
+    if (!QFileInfo::exists(path)) {
+        CreateDatabaseFile(path);
     }
+    // Look before touching: the check reads without changing anything, so a
+    // refused file and its folder stay exactly as they were.
+    const DatabaseCheck::Result check = DatabaseCheck::Inspect(path);
+    if (!check.Ok()) {
+        throw AppError(check.verdict == DatabaseCheck::Verdict::Damaged ? AppError::kDatabaseDamaged
+                                                                        : AppError::kDatabase,
+                       QStringLiteral("Database"), check.text);
+    }
+    auto db = std::make_unique<Connection>();
+    db->Open(path, Connection::OpenMode::ReadWrite);
+    try {
+        // Another program holding the file would otherwise let the main
+        // window open and fail on the first write.
+        db->ExecuteScript(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK;"));
+    } catch (const AppError&) {
+        const int code = db->LastErrorCode();
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            db->Close();
+            throw AppError::Database(DatabaseCheck::InUseText(path));
+        }
+        throw;
+    }
+    UseSafeJournal(*db);
+    Schema::Upgrade(*db);
+    return db;
+}
 
+void CreateDatabaseFile(const QString& path) {
+    // Built under a name of its own and renamed into place once complete, so
+    // a start killed at any moment leaves either no database or a whole one.
+    const QString building = path + QStringLiteral(".creating");
+    RemoveDatabaseFiles(building);
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
         // Created owner-only before the engine sees it; the engine gives its
         // journal files the same permissions.
-        QFile file(path);
+        QFile file(building);
         if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
-            throw AppError::Database(file.errorString() + QStringLiteral(": ") + path);
+            throw AppError::Database(file.errorString() + QStringLiteral(": ") + building);
         }
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     try {
-        db->Open(path, Connection::OpenMode::ReadWrite);
-        UseSafeJournal(*db);
-        Schema::Upgrade(*db);
+        Connection db;
+        db.Open(building, Connection::OpenMode::ReadWrite);
+        db.ExecuteScript(
+            QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"));
+        Schema::Upgrade(db);
+        // The log mode is kept in the file; closing folds everything back
+        // into the one file before it is moved.
+        UseSafeJournal(db);
+        db.Close();
+        SafeFile::Sync(building);
+        if (!SafeFile::MoveNoReplace(building, path)) {
+            throw AppError::Database(
+                QStringLiteral("The new database could not be moved into place: %1").arg(path));
+        }
     } catch (...) {
-        db->Close();
-        RemoveDatabaseFiles(path);
+        RemoveDatabaseFiles(building);
         throw;
     }
-    return db;
 }
 
-bool OpenChattelsConnection() {
+bool OpenChattelsConnection(int* failure) {
     TraceEntry(QString::fromLatin1(kModule), QStringLiteral("OpenChattelsConnection"));
+    if (failure) {
+        *failure = 0;
+    }
     try {
         App().ChattelsConnection =
             OpenDatabaseFile(QDir(App().HomeFolder).filePath(kDatabaseFileName));
         return true;
     } catch (const AppError& e) {
         App().ChattelsConnection.reset();
+        if (failure) {
+            *failure = e.Number();
+        }
         MessageService::Instance().Notify(QStringLiteral("Database Error"), e.Text(),
                                           MessagePresenter::Icon::Critical);
     } catch (const std::exception& e) {

@@ -17,13 +17,17 @@ QString ProviderNameFor(const QString& commandLine);
 void SetADOProvider(const QString& commandLine);
 
 // Opens the database file in the home folder, creating it from the schema when
-// there is no file yet. An existing file that is not ours, or is newer than
-// this program, is refused and left exactly as it was. Throws AppError.
+// there is no file yet. A file that is not ours, of a version this program
+// does not read, damaged, or held by another program is refused and left
+// exactly as it was (its folder too). Throws AppError; a damaged file's error
+// carries AppError::kDatabaseDamaged.
 std::unique_ptr<Connection> OpenDatabaseFile(const QString& path);
+// Makes a complete new database at path, which must not exist yet.
+void CreateDatabaseFile(const QString& path);
 
 // Opens the shared connection; on failure shows the engine's text titled
-// "Database Error" and returns false.
-bool OpenChattelsConnection();
+// "Database Error" and returns false, with the error's number in *failure.
+bool OpenChattelsConnection(int* failure = nullptr);
 
 QVariant SystemValue(bool update, const QString& column, const QVariant& value = QVariant());
 bool BoldTitleValue(bool update, bool value = false);

@@ -84,6 +84,7 @@ void TestDatabaseFile::refusedFilesAreLeftUntouched_data() {
     QTest::newRow("empty file") << "empty";
     QTest::newRow("another program's database") << "foreign";
     QTest::newRow("newer version") << "newer";
+    QTest::newRow("newer version, log mode") << "newer wal";
 }
 
 void TestDatabaseFile::refusedFilesAreLeftUntouched() {
@@ -101,16 +102,20 @@ void TestDatabaseFile::refusedFilesAreLeftUntouched() {
         Connection other;
         other.Open(path, Connection::OpenMode::Create);
         other.ExecuteScript("CREATE TABLE Foreign1 (a); INSERT INTO Foreign1 VALUES (1);");
-        if (kind == "newer") {
+        if (kind.startsWith("newer")) {
             other.ExecuteScript(QString("PRAGMA application_id = %1; PRAGMA user_version = %2")
                                     .arg(Schema::kApplicationId)
                                     .arg(Schema::LatestVersion() + 1));
+        }
+        if (kind == "newer wal") {
+            other.ExecuteScript("PRAGMA journal_mode = WAL");
         }
     }
     const QByteArray before = Digest(path);
     QVERIFY_THROWS_EXCEPTION(AppError, OpenDatabaseFile(path));
     QCOMPARE(Digest(path), before);
     QVERIFY(!QFile::exists(path + "-wal"));
+    QVERIFY(!QFile::exists(path + "-shm"));
 }
 
 void TestDatabaseFile::openChattelsConnectionReportsFailure() {

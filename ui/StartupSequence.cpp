@@ -12,8 +12,8 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "search/CFilter.h"
-#include "widgets/frmLoading.h"
 #include "ui/frmMain.h"
+#include "widgets/frmLoading.h"
 
 namespace {
 const QString kModule = QStringLiteral("modGeneral");
@@ -44,9 +44,21 @@ StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
         return Result::Failed;
     }
     lock_ = std::make_unique<InstanceLock>(app.HomeFolder);
-    if (!lock_->TryAcquire()) {
-        app.IsStarting = false;
-        return Result::AlreadyRunning;
+    switch (lock_->Acquire()) {
+        case InstanceLock::Outcome::Acquired:
+            break;
+        case InstanceLock::Outcome::HeldByLiveProcess:
+            app.IsStarting = false;
+            return Result::AlreadyRunning;
+        case InstanceLock::Outcome::Failed:
+            MessageService::Instance().Notify(
+                QStringLiteral("Database Error"),
+                QStringLiteral("The lock file %1 could not be made: %2.")
+                        .arg(QDir::toNativeSeparators(lock_->Path()), lock_->ErrorText()) +
+                    kCrLf + kCrLf + QStringLiteral("Gaugemark will now shut down."),
+                MessagePresenter::Icon::Critical);
+            app.IsStarting = false;
+            return Result::Failed;
     }
 
     app.ScreenWidthClass = ScreenWidthClassFor(width);

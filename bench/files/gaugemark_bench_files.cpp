@@ -1,0 +1,74 @@
+// Times what guards the database file, on a large collection:
+//
+//   gaugemark-bench-files           100,000 items
+//   gaugemark-bench-files --smoke   a small database, checking only that each
+//                                   step works
+//
+// Measures the check made before every start (and the whole open around it).
+// Each line reads NAME ms=<median> runs=<n>.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+#include "BenchDatabase.h"
+#include "BenchTiming.h"
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "core/DatabaseCheck.h"
+#include "core/MessageService.h"
+#include "core/modDatabase.h"
+
+namespace {
+
+void Report(const char* name, const std::vector<double>& runs) {
+    std::printf("%s ms=%.1f runs=%zu\n", name, Median(runs), runs.size());
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        Fail("no temporary folder");
+    }
+    // GM_BENCH_KEEP=1 leaves the folder behind for measuring by hand.
+    home.setAutoRemove(qEnvironmentVariableIsEmpty("GM_BENCH_KEEP"));
+    std::fprintf(stderr, "home folder %s\n", qPrintable(home.path()));
+    MessageService::Instance().SetScripted(true);
+    const QString path = QDir(home.path()).filePath(kDatabaseFileName);
+    {
+        auto db = OpenDatabaseFile(path);
+        const BenchSizes sizes = smoke ? BenchSizes{2000, 50, 100, 10} : BenchSizes{};
+        GenerateBenchDatabase(*db, sizes);
+    }
+    std::fprintf(stderr, "database of %.1f MB\n",
+                 static_cast<double>(QFileInfo(path).size()) / 1.0e6);
+    const int runs = smoke ? 2 : 7;
+
+    std::vector<double> check;
+    std::vector<double> open;
+    for (int i = 0; i < runs; ++i) {
+        check.push_back(TimeMs([&] {
+            if (!DatabaseCheck::Inspect(path).Ok()) {
+                Fail("the check refused a good file");
+            }
+        }));
+        open.push_back(TimeMs([&] { OpenDatabaseFile(path); }));
+    }
+    Report("start_check", check);
+    Report("start_open_total", open);
+    return 0;
+}
