@@ -52,6 +52,12 @@ bool GetUseHTMLScroller() {
     });
 }
 
+void SetUseHTMLScroller(bool use) {
+    Guarded(kModule, "SetUseHTMLScroller", [use] {
+        App().Db().Execute(QStringLiteral("UPDATE System SET HTMLScroller = ?"), {use ? 1 : 0});
+    });
+}
+
 QString LastRunStamp() {
     const QDateTime now = QDateTime::currentDateTime();
     return FormatDate(now.date()) + QLatin1Char(' ') +

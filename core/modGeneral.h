@@ -14,6 +14,8 @@ QString WelcomeText();
 QString WithReminderNotice(const QString& welcome, int dueCount);
 
 bool GetUseHTMLScroller();
+// Every settings row: the first row is the one read, whatever its collection.
+void SetUseHTMLScroller(bool use);
 // Stamps every settings row with the same "last run" text.
 void UpdateLastTimeRun();
 QString LastRunStamp();

@@ -46,26 +46,18 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "records/frmArtistLibrary.h"
+#include "records/modTypes.h"
 #include "search/CFilter.h"
-#include "widgets/CurrentItemEditor.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
-#include "records/modTypes.h"
+#include "widgets/CurrentItemEditor.h"
 
 namespace {
 const char kModule[] = "frmMain";
 
 const QStringList kMenuNames = {"mnuItems", "mnuConfigure", "mnuMedia", "mnuPages",
                                 "mnuPref",  "mnuSearch",    "mnuHelp"};
-const QStringList kMainModeTools = {
-    "mnuItems",         "mnuConfigure", "mnuMedia",  "mnuPages",
-    "mnuPref",          "mnuSearch",    "mnuHelp",   "btnSearch",
-    "btnTextualSearch", "btnAdd",       "btnFilter", "btnCollections",
-    "cmbOrderBy",       "btnAZ",        "btnZA",     "btnHelp"};
-const QStringList kNeedsItemTools = {"mnuMedia",           "mnuFileDeleteItem", "mnuPrint",
-                                     "mnuSearchandReport", "mnuTextSearch",     "mnuPages",
-                                     "btnSearch",          "btnTextualSearch",  "btnPrint"};
 
 const char kStyle[] = R"(
 #SectionPanel { background: #1f3b2d; }
@@ -249,13 +241,15 @@ QWidget* frmMain::BuildNotYetView(const QString& name, const QString& title, con
 QMenu* frmMain::AddMenu(const QString& name, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);
+    // Entries not built yet say so in their tip.
+    menu->setToolTipsVisible(true);
     commands_.Register(name, menu->menuAction());
     return menu;
 }
 
 QAction* frmMain::AddTool(QMenu* menu, const QString& name, const QString& caption) {
     auto* action = new QAction(caption, this);
-    commands_.Register(name, action);
+    commands_.Register(name, action, menu ? menu->objectName() : QString());
     connect(action, &QAction::triggered, this, [this, name] { Dispatch(name); });
     if (menu) {
         menu->addAction(action);
@@ -303,7 +297,8 @@ void frmMain::BuildMenus() {
     QMenu* pref = AddMenu(QStringLiteral("mnuPref"), QStringLiteral("&Preferences"));
     AddTool(pref, QStringLiteral("mnuPrefItemScroller"), QStringLiteral("Item &Display..."));
     AddTool(pref, QStringLiteral("mnuPrefCaptions"), QStringLiteral("&Captions..."));
-    AddTool(pref, QStringLiteral("mnuPrefUseWebDisplay"), QStringLiteral("Use &Web Display"));
+    AddTool(pref, QStringLiteral("mnuPrefUseWebDisplay"), QStringLiteral("Use &Web Display"))
+        ->setCheckable(true);
 
     QMenu* search = AddMenu(QStringLiteral("mnuSearch"), QStringLiteral("&Search"));
     AddTool(search, QStringLiteral("mnuSearchandReport"), QStringLiteral("Search and &Report..."));
@@ -382,7 +377,7 @@ void frmMain::RegisterHandlers() {
     });
     commands_.SetHandler(QStringLiteral("mnuClose"), [this] { ChangeToMainMode(); });
     const auto showCollections = [this] {
-        App().CurrentFilter = std::make_unique<CFilter>();
+        ClearFilter();
         ShowCollectionsPage(App().CurrentCollectionType);
     };
     commands_.SetHandler(QStringLiteral("mnuConfigureCollections"), showCollections, true);
@@ -424,11 +419,17 @@ void frmMain::RegisterHandlers() {
             settings->open();
         },
         true);
+    // Both entries switch the one setting; each shows it ticked.
+    for (const char* tool : {"mnuConfigureUseWebDisplay", "mnuPrefUseWebDisplay"}) {
+        commands_.SetHandler(QString::fromLatin1(tool), [this] { SwtichWebDisplay(); });
+    }
     commands_.SetEnabled(
         {QStringLiteral("mnuFile"), QStringLiteral("mnuFileExit"), QStringLiteral("mnuHelp"),
          QStringLiteral("mnuContents"), QStringLiteral("mnuHelpHomepage"),
          QStringLiteral("mnuHelpAbout"), QStringLiteral("btnHelp")},
         true);
+    collectionCommands_.Leave();
+    ShowWebDisplayTicked();
 }
 
 void frmMain::Form_Load() {
@@ -517,8 +518,22 @@ void frmMain::SectionClicked(int index) {
             cmdButton_[static_cast<size_t>(index)]->setChecked(false);
             return;
         }
-        app.CurrentFilter = std::make_unique<CFilter>();
-        app.CurrentCollectionType = index;
+        if (index == Help) {
+            // Help opens beside whatever is shown and changes nothing.
+            OpenHelp();
+            return;
+        }
+        if (index == Exit) {
+            close();
+            return;
+        }
+        ClearFilter();
+        if (index <= Spotting) {
+            // Only these sections are kinds of collection.
+            app.CurrentCollectionType = index;
+        } else {
+            collectionCommands_.Leave();
+        }
         switch (index) {
             case Inventory:
             case Spotting: {
@@ -553,12 +568,6 @@ void frmMain::SectionClicked(int index) {
                 WebLinks();
                 ShowView(WebLinksView);
                 break;
-            case Help:
-                OpenHelp();
-                return;
-            case Exit:
-                close();
-                return;
             default:
                 return;
         }
@@ -620,6 +629,7 @@ void frmMain::EmailClicked(const QString& address) {
 void frmMain::WebSiteClicked(const QString& address) {
     Guarded(kModule, "WebSiteClicked", [this, &address] {
         QWebEngineView* view = WebLinks();
+        collectionCommands_.Leave();
         currentSection_ = WWW;
         for (int i = 0; i < kSectionCount; ++i) {
             cmdButton_[static_cast<size_t>(i)]->setChecked(i == WWW);
@@ -639,10 +649,6 @@ void frmMain::SetSortDirection(const QString& direction) {
 }
 
 void frmMain::EnableMenus() {
-    commands_.SetEnabled(kMainModeTools, true);
-    commands_.Action(QStringLiteral("btnCollections"))
-        ->setEnabled(commands_.IsImplemented(QStringLiteral("btnCollections")) &&
-                     App().CurrentCollectionType != 1);
     SetSortDirection(App().SortDirection);
     const int count =
         App().HasDb()
@@ -653,25 +659,19 @@ void frmMain::EnableMenus() {
                   .toInt()
             : 0;
     App().NoItems = count == 0;
-    if (App().NoItems) {
-        DisableNoItemsMenus();
-    } else {
-        EnableNoItemsMenus();
-    }
+    collectionCommands_.Enable(App().CurrentCollectionType == 1, !App().NoItems);
 }
 
 void frmMain::DisableMenus() {
-    QStringList tools = kMainModeTools;
-    tools << QStringLiteral("btnPrint");
-    commands_.SetEnabled(tools, false);
+    collectionCommands_.Disable();
 }
 
 void frmMain::EnableNoItemsMenus() {
-    commands_.SetEnabled(kNeedsItemTools, true);
+    collectionCommands_.SetHasItems(true);
 }
 
 void frmMain::DisableNoItemsMenus() {
-    commands_.SetEnabled(kNeedsItemTools, false);
+    collectionCommands_.SetHasItems(false);
 }
 
 frmSplash* frmMain::ShowAbout() {
@@ -709,26 +709,50 @@ void frmMain::ChangeToMainMode() {
 }
 
 void frmMain::SetMainMode() {
-    Guarded(kModule, "SetMainMode", [this] {
-        const bool html = App().UseHTMLDisplay;
-        scrollerHost_->setVisible(html);
-        if (html) {
-            int width =
-                App().HasDb() ? SystemValue(false, QStringLiteral("DefaultWidth")).toInt() : 0;
-            if (width <= 0) {
-                // No width of its own: a share of the screen by its class.
-                width = App().ScreenWidthClass >= 1280   ? 380
-                        : App().ScreenWidthClass >= 1024 ? 320
-                                                         : 260;
-            }
-            const int navigator = 160;
-            // Before the window is first laid out the area has no width yet.
-            const int available = qMax(details_->width(), this->width() - 170);
-            const int rest = qMax(300, available - navigator - width);
-            details_->setSizes({navigator, width, rest});
-        }
-    });
+    Guarded(kModule, "SetMainMode", [this] { LayOutDetails(); });
     OrganiseItems(true);
+}
+
+void frmMain::ClearFilter() {
+    if (App().CurrentFilter) {
+        App().CurrentFilter->ClearFilter();
+    } else {
+        App().CurrentFilter = std::make_unique<CFilter>();
+    }
+}
+
+void frmMain::ShowWebDisplayTicked() {
+    for (const char* tool : {"mnuConfigureUseWebDisplay", "mnuPrefUseWebDisplay"}) {
+        commands_.Action(QString::fromLatin1(tool))->setChecked(App().UseHTMLDisplay);
+    }
+}
+
+void frmMain::SwtichWebDisplay() {
+    Guarded(kModule, "SwitchWebDisplay", [this] {
+        AppState& app = App();
+        app.UseHTMLDisplay = !app.UseHTMLDisplay;
+        SetUseHTMLScroller(app.UseHTMLDisplay);
+        ShowWebDisplayTicked();
+        LayOutDetails();
+    });
+}
+
+void frmMain::LayOutDetails() {
+    const bool html = App().UseHTMLDisplay;
+    scrollerHost_->setVisible(html);
+    if (!html) {
+        return;
+    }
+    int width = App().HasDb() ? SystemValue(false, QStringLiteral("DefaultWidth")).toInt() : 0;
+    if (width <= 0) {
+        // No width of its own: a share of the screen by its class.
+        width = App().ScreenWidthClass >= 1280 ? 380 : App().ScreenWidthClass >= 1024 ? 320 : 260;
+    }
+    const int navigator = 160;
+    // Before the window is first laid out the area has no width yet.
+    const int available = qMax(details_->width(), this->width() - 170);
+    const int rest = qMax(300, available - navigator - width);
+    details_->setSizes({navigator, width, rest});
 }
 
 void frmMain::OrganiseItems(bool showFirstPage) {
@@ -750,12 +774,16 @@ void frmMain::OrganiseItems(bool showFirstPage) {
 
 void frmMain::RebuildPagesMenu() {
     for (QAction* action : mnuPages_->actions()) {
+        commands_.Unregister(action->objectName());
         mnuPages_->removeAction(action);
         action->deleteLater();
     }
+    const auto viaDispatch = [] {};
     for (const ItemPage& page : ItemList().Pages()) {
         auto* action = new QAction(page.Caption, mnuPages_);
-        action->setObjectName(page.Key);
+        // Registered so that an entry is off whenever the menu is.
+        commands_.Register(page.Key, action, mnuPages_->objectName());
+        commands_.SetHandler(page.Key, viaDispatch);
         connect(action, &QAction::triggered, this, [this, key = page.Key] { Dispatch(key); });
         mnuPages_->addAction(action);
     }
@@ -815,8 +843,7 @@ uscCollections* frmMain::CollectionsPage() {
 
 void frmMain::ShowCollectionsPage(int section) {
     Guarded(kModule, "ShowCollectionsPage", [this, section] {
-        DisableMenus();
-        commands_.SetEnabled({QStringLiteral("mnuHelp"), QStringLiteral("btnHelp")}, true);
+        collectionCommands_.Leave();
         CollectionsPage()->ShowSection(section);
         ShowView(CollectionsView);
     });

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "ui/CollectionCommands.h"
 #include "ui/CommandTable.h"
 
 class QAction;
@@ -81,6 +82,8 @@ public:
     // Lays out the details area for the collection and rebuilds its list.
     void SetMainMode();
     void FillOrderBy();
+    // Shows or hides the item page beside the form, for this and later runs.
+    void SwtichWebDisplay();
     ItemNavigator* Navigator() const { return navigator_; }
     // The collections page of a section (0 inventories, 1 layouts, 2 spotting).
     void ShowCollectionsPage(int section);
@@ -117,11 +120,16 @@ private:
     QAction* AddTool(QMenu* menu, const QString& name, const QString& caption);
     QMenu* AddMenu(const QString& name, const QString& caption);
     void ShowView(View view);
+    void LayOutDetails();
+    void ShowWebDisplayTicked();
+    // Narrowing goes, the chosen order stays.
+    void ClearFilter();
     void OpenHelp();
     void SetSortDirection(const QString& direction);
     QWebEngineView* WebLinks();
 
     CommandTable commands_;
+    CollectionCommands collectionCommands_{commands_};
     CurrentItemEditor* itemEditor_ = nullptr;
     bool loadComplete_ = false;
     int currentSection_ = -1;

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "PageScript.h"
+#include "Wait.h"
+#include "collections/uscCollections.h"
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "ui/frmMain.h"
+
+// Steps through the real main window, as a user takes them.
+
+// An inventory of the given type, with the captions of that type and the
+// items named, each with its running number.
+inline void MakeInventory(qint32 id, const QString& name,
+                          const QList<std::pair<QString, QString>>& items = {}, int type = 4) {
+    Connection& db = App().Db();
+    db.Execute("INSERT INTO Collections (ID, CollectionName, CollectionType) VALUES (?, ?, ?)",
+               {id, name, type});
+    db.Execute("INSERT INTO System (CollectionID, NoItems, SubTitleField) VALUES (?, 25, '')",
+               {id});
+    db.Execute(
+        "INSERT INTO Captions (CollectionID, FieldName, Caption) "
+        "SELECT ?, FieldName, Caption FROM Captions WHERE CollectionID = ?",
+        {id, type});
+    for (const auto& [title, number] : items) {
+        db.Execute(
+            "INSERT INTO Items (CollectionID, Title, InventoryNumber, OriginalDate) "
+            "VALUES (?, ?, ?, ' ')",
+            {id, title, number});
+    }
+}
+
+// A section button clicked with the mouse.
+inline void ClickSection(frmMain& main, int section) {
+    QTest::mouseClick(main.findChild<QPushButton*>(QString("cmdButton%1").arg(section)),
+                      Qt::LeftButton);
+}
+
+// The collection's name clicked on the collections page of its section;
+// true once the details area shows it.
+inline bool OpenFromPage(frmMain& main, int section, qint32 id) {
+    if (main.CurrentView() != frmMain::CollectionsView || main.CurrentSection() != section) {
+        uscCollections* page = main.CollectionsPage();
+        QSignalSpy populated(page, &uscCollections::Populated);
+        if (main.CurrentSection() == section) {
+            main.findChild<QAction*>("btnCollections")->trigger();
+        } else {
+            ClickSection(main, section);
+        }
+        if (!populated.wait(30000)) {
+            return false;
+        }
+    }
+    Eval(main.CollectionsPage()->Browser(),
+         QString("window.frames[2].document.querySelector(\"a[href='C%1']\").click()")
+             .arg(id, 6, 10, QChar('0')));
+    return WaitUntil([&] {
+        return main.CurrentView() == frmMain::DetailsView && App().CurrentCollectionID == id;
+    });
+}
+
+// The visible top-level window of that name, if any.
+template <class T = QDialog>
+T* Shown(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) {
+            return qobject_cast<T*>(w);
+        }
+    }
+    return nullptr;
+}
+
+// Triggers the action and returns the names of the dialogs it opened, those
+// run modally included; every one of them is closed again. Windows already
+// open are left alone.
+inline QStringList DialogsOpenedBy(QAction* action) {
+    QList<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            before << w;
+        }
+    }
+    QStringList opened;
+    const auto take = [&opened, &before] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (dialog && dialog->isVisible() && !before.contains(w)) {
+                opened << dialog->objectName();
+                dialog->reject();
+            }
+        }
+    };
+    QTimer modal;
+    modal.setInterval(10);
+    QObject::connect(&modal, &QTimer::timeout, take);
+    modal.start();
+    action->trigger();
+    modal.stop();
+    take();
+    DeleteClosed();
+    return opened;
+}
