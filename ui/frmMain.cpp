@@ -52,6 +52,7 @@
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
+#include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
 
 namespace {
@@ -972,6 +973,10 @@ void frmMain::EnsureItemViews() {
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
     connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
+        connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
+                &uscItemForm::RefreshSummary);
+    });
     connect(itemForm_, &uscItemForm::CaptionsRequested, this,
             [this] { frmCaptions::ShowCaptionEditor(this); });
     connect(itemForm_, &uscItemForm::FullScreenRequested, this, &frmMain::ShowFullScreen);
