@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "search/ReportLayout.h"
@@ -11,35 +12,50 @@ class Connection;
 // caller's SQL and bound values) and the layout the viewer draws.
 class CReport {
 public:
-    CReport(QString name, QString description);
+    // How the rows become pages. Reports whose data has no window to enter it
+    // yet are listed, but cannot be shown.
+    enum class Kind { Summary, Detail, List, Library, CustomInventory, NotAvailable };
+
+    CReport(QString name, QString description, Kind kind, bool pictures,
+            const ReportLayout::Design& design);
 
     const QString& Name() const { return name_; }
     const QString& Description() const { return description_; }
+    Kind ReportKind() const { return kind_; }
+    bool Available() const { return kind_ != Kind::NotAvailable; }
+    bool ShowsPictures() const { return pictures_; }
     ReportLayout& Report() { return layout_; }
+    const ReportLayout& Report() const { return layout_; }
 
     Connection* SQLConnectionObject = nullptr;
     QString CustomDate;
     qint32 CollectionID = 0;
     bool UseSearchForm = false;
-    QString ItemsSelected;
+    bool ItemsSelected = false;
     QString SQLInventoryWhereClause;
+    QVariantList InventoryWhereParameters;
     QString AscDesc = QStringLiteral("ASC");
     QString FormColor;
+    // The custom inventory's columns, in print order.
+    QStringList InventoryFields;
+    QStringList InventoryCaptions;
 
     void SetSQL(const QString& sql, const QVariantList& params = {});
-    void SetInventorySQL(const QString& sql, const QVariantList& params = {}) {
-        SetSQL(sql, params);
-    }
+    // The custom inventory's own query: its select and from texts, to which
+    // the where clause and the order are added.
+    void SetInventorySQL(const QString& selectAndFrom);
     const QString& SQL() const { return sql_; }
     const QVariantList& SQLParameters() const { return params_; }
-    // The custom inventory asks its options in a form of its own; until that
-    // form exists there is nothing to prepare or cancel.
     void InitialiseInventoryForm() { cancelled_ = false; }
-    bool Cancel() const { return cancelled_; }
+    // The caller is done with the report; a render still running stops.
+    void Cancel() { cancelled_ = true; }
+    bool Cancelled() const { return cancelled_; }
 
 private:
     QString name_;
     QString description_;
+    Kind kind_;
+    bool pictures_;
     ReportLayout layout_;
     QString sql_;
     QVariantList params_;

@@ -1,17 +1,132 @@
 #include "search/CReports.h"
 
+namespace {
+using Kind = CReport::Kind;
+using Design = ReportLayout::Design;
+
+// The item fields of the summary, in the order they are printed.
+const Design kSummaryDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"imgPhoto", ""},
+    {"lblInventoryNumber", "Inventory Number:"},
+    {"lblArtist", "Maker:"},
+    {"lblCategory", "Category:"},
+    {"lblSubCategory", "Sub Category:"},
+    {"lblMedium", "Medium:"},
+    {"lblLocation", "Location:"},
+    {"lblAlarmCode", "Alarm Code:"},
+    {"lblSigned", "Signed:"},
+    {"lblDimensionsHeight", "Height:"},
+    {"lblDimensionsWidth", "Width:"},
+    {"lblDimensionsDepth", "Depth:"},
+    {"lblDimensions", "Units:"},
+    {"lblDimensionDetails", "Dimension Details:"},
+    {"lblNotes", "Notes:"},
+    {"lblHistory", "History:"},
+    {"lblSaleDetails", "Sale Details:"},
+    {"lblValuationHistory", "Valuation History"},
+    {"lineVH", ""},
+    {"lblVHDate", "Date"},
+    {"lblVHType", "Type"},
+    {"lblVHAmount", "Amount"},
+    {"lblVHCurrent", "Current"},
+    {"Subreport1", ""},
+};
+
+Design WithItems(Design design) {
+    design.append({QStringLiteral("lblItems"), QStringLiteral("Items")});
+    return design;
+}
+
+const Design kDetailDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"lblInventoryNumber", "Inventory Number:"},
+    {"lblArtist", "Maker:"},
+    {"lblCategory", "Category:"},
+    {"lblSubCategory", "Sub Category:"},
+    {"lblLocation", "Location:"},
+    {"lblAlarmCode", "Alarm Code:"},
+    {"lblOriginalDate", "Date:"},
+    {"lblDimensionsHeight", "Height:"},
+    {"lblDimensionsWidth", "Width:"},
+    {"lblDimensionsDepth", "Depth:"},
+    {"lblDimensions", "Units:"},
+    {"lblNotes", "Notes:"},
+    {"lblValuation", "Valuation:"},
+    {"txtValue", ""},
+    {"GroupFooter1", "Total Valuation:"},
+};
+
+const Design kListDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"lblInventoryNumber", "Inventory Number"},
+    {"lblTitle", "Title"},
+    {"lblLocation", "Location"},
+    {"lblValuation", "Valuation"},
+    {"txtValue", ""},
+    {"GroupFooter1", "Total Valuation:"},
+};
+
+const Design kLibraryDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"imgPicture", ""},
+    {"lblDates", "Dates:"},
+    {"lblDescription", "Description:"},
+    {"lblOtherWorks", "Other Works:"},
+    {"lblWebSite", "Web Site:"},
+};
+
+const Design kCustomDesign = {{"lblReportTitle", "Gaugemark - Custom Inventory"}, {"Detail", ""}};
+
+struct Entry {
+    const char* name;
+    const char* description;
+    Kind kind;
+    bool pictures;
+    Design design;
+};
+}  // namespace
+
 CReports::CReports() {
-    const std::pair<const char*, const char*> catalogue[] = {
-        {"Library", "The makers of the current collection"},
-        {"Valuation History", "The valuation history of an item"},
-        {"Costs", "The cost schedules of an item"},
-        {"Contacts", "The address book"},
-        {"Diary", "Reminders over a range of dates"},
-        {"Custom Inventory", "An inventory of chosen items and fields"},
+    const Entry catalogue[] = {
+        {"Summary", "Every field of each item, with its picture and valuations", Kind::Summary,
+         true, kSummaryDesign},
+        {"Summary without pictures", "Every field of each item and its valuations", Kind::Summary,
+         false, kSummaryDesign},
+        {"Layout Summary", "Each layout with its items", Kind::NotAvailable, true,
+         WithItems(kSummaryDesign)},
+        {"Layout Summary without pictures", "Each layout with its items", Kind::NotAvailable, false,
+         WithItems(kSummaryDesign)},
+        {"Spotting Summary", "Each spotting occasion with what was seen", Kind::NotAvailable, true,
+         WithItems(kSummaryDesign)},
+        {"Spotting Summary without pictures", "Each spotting occasion with what was seen",
+         Kind::NotAvailable, false, WithItems(kSummaryDesign)},
+        {"Spotted Summary", "Each item with where and when it was seen", Kind::NotAvailable, true,
+         WithItems(kSummaryDesign)},
+        {"Spotted Summary without pictures", "Each item with where and when it was seen",
+         Kind::NotAvailable, false, WithItems(kSummaryDesign)},
+        {"Custom Inventory", "An inventory of chosen items and fields", Kind::CustomInventory,
+         false, kCustomDesign},
+        {"Detail", "The main fields of each item with its present valuation", Kind::Detail, false,
+         kDetailDesign},
+        {"List", "One line per item with its present valuation", Kind::List, false, kListDesign},
+        {"Costs", "The cost schedules of each item", Kind::NotAvailable, false, {}},
+        {"Library", "The makers of the collection", Kind::Library, true, kLibraryDesign},
+        {"Library without pictures", "The makers of the collection", Kind::Library, false,
+         kLibraryDesign},
+        {"Valuation History", "Every valuation of each item", Kind::NotAvailable, false, {}},
+        {"Current Valuation", "The present valuation of each item", Kind::NotAvailable, false, {}},
+        {"Contacts", "The address book", Kind::NotAvailable, false, {}},
+        {"Diary", "Reminders over a range of dates", Kind::NotAvailable, false, {}},
     };
-    for (const auto& [name, description] : catalogue) {
-        reports_.push_back(
-            std::make_unique<CReport>(QString::fromLatin1(name), QString::fromLatin1(description)));
+    for (const Entry& entry : catalogue) {
+        reports_.push_back(std::make_unique<CReport>(QString::fromLatin1(entry.name),
+                                                     QString::fromLatin1(entry.description),
+                                                     entry.kind, entry.pictures, entry.design));
     }
 }
 

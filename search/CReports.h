@@ -7,7 +7,8 @@
 #include "search/CReport.h"
 
 // The report set a print command creates, asks for one report by name, and
-// releases when the viewer closes.
+// releases when the viewer closes. Its reports come in a fixed order, which is
+// the order the catalogue lists them in.
 class CReports {
 public:
     CReports();

@@ -2,12 +2,25 @@
 
 #include "core/AppError.h"
 
-ReportLayout::ReportLayout() {
-    for (const char* name :
-         {"lblReportTitle", "lblNotes", "lblInventoryNumber", "lblTitle", "lblCategory",
-          "lblSubCategory", "lblLocation", "lblAlarmCode", "lblDimensionsHeight",
-          "lblDimensionsWidth", "lblValuation", "txtValue", "GroupFooter1"}) {
-        members_.insert(QString::fromLatin1(name), Member{});
+ReportLayout::ReportLayout()
+    : ReportLayout(Design{{"lblReportTitle", ""},
+                          {"Detail", ""},
+                          {"lblNotes", "Notes:"},
+                          {"lblInventoryNumber", "Inventory Number:"},
+                          {"lblTitle", "Title:"},
+                          {"lblCategory", "Category:"},
+                          {"lblSubCategory", "Sub Category:"},
+                          {"lblLocation", "Location:"},
+                          {"lblAlarmCode", "Alarm Code:"},
+                          {"lblDimensionsHeight", "Height:"},
+                          {"lblDimensionsWidth", "Width:"},
+                          {"lblValuation", "Valuation:"},
+                          {"txtValue", ""},
+                          {"GroupFooter1", ""}}) {}
+
+ReportLayout::ReportLayout(const Design& design) {
+    for (const auto& [name, text] : design) {
+        members_.insert(name, Member{text, true, 0});
     }
 }
 
@@ -23,4 +36,14 @@ ReportLayout::Member& ReportLayout::operator[](const QString& name) {
 const ReportLayout::Member* ReportLayout::Find(const QString& name) const {
     auto it = members_.constFind(name);
     return it == members_.constEnd() ? nullptr : &it.value();
+}
+
+QString ReportLayout::TextOf(const QString& name) const {
+    const Member* member = Find(name);
+    return member && member->Visible ? member->Text : QString();
+}
+
+bool ReportLayout::Shows(const QString& name) const {
+    const Member* member = Find(name);
+    return member && member->Visible;
 }

@@ -1,5 +1,6 @@
 #include "ui/frmSplash.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,11 @@ QString frmSplash::VersionText() {
 }
 
 QString frmSplash::BackupProgramPath() {
-    return QDir(App().HomeFolder).filePath(QStringLiteral("GMKBackKVRN"));
+    // Installed beside the program; a copy in the home folder serves where
+    // there is none.
+    const QString name = QStringLiteral("GMKBackKVRN");
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QFileInfo(beside).isExecutable() ? beside : QDir(App().HomeFolder).filePath(name);
 }
 
 void frmSplash::lblDetails_Click() {
@@ -108,7 +113,9 @@ void frmSplash::cmdBackup_Click() {
         const QString program = BackupProgramPath();
         const QFileInfo info(program);
         const bool present = info.exists() && info.isExecutable();
-        if (!present || !QProcess::startDetached(program, {}, App().HomeFolder)) {
+        if (!present ||
+            !QProcess::startDetached(program, {QStringLiteral("--home"), App().HomeFolder},
+                                     App().HomeFolder)) {
             messages.Notify(QStringLiteral("Path Error"),
                             QStringLiteral("The backup/restore utility %1 could not be %2. "
                                            "Gaugemark will keep running.")

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "core/AppState.h"
+#include "core/Connection.h"
+#include "search/CFilter.h"
+
+namespace report_fixture {
+
+inline Connection& Db() {
+    return App().Db();
+}
+
+// A collection of the given type with the template captions of its kind, made
+// current.
+inline qint32 AddCollection(const QString& name, int type) {
+    Db().Execute(
+        "INSERT INTO Collections (CollectionName, CollectionType, DateAdded) "
+        "VALUES (?, ?, '20240302')",
+        {name, type});
+    const auto id = static_cast<qint32>(Db().LastInsertId());
+    Db().Execute(
+        "INSERT INTO System (CollectionID, HTMLScroller, NoItems, ShowThumbnails, ThumbnailX, "
+        "ThumbnailY, BoldTitle, S_BackColor, S_ItemBackColor, S_TextColor, S_BorderColor) "
+        "SELECT ?, HTMLScroller, NoItems, ShowThumbnails, ThumbnailX, ThumbnailY, BoldTitle, "
+        "S_BackColor, S_ItemBackColor, S_TextColor, S_BorderColor FROM System "
+        "WHERE CollectionID = 0",
+        {id});
+    Db().Execute(
+        "INSERT INTO Captions (CollectionID, FieldName, Caption) "
+        "SELECT ?, FieldName, Caption FROM Captions WHERE CollectionID = ?",
+        {id, 0});
+    App().CurrentCollectionID = id;
+    App().CurrentCollectionType = type;
+    App().CurrentFilter = std::make_unique<CFilter>();
+    return id;
+}
+
+inline qint32 AddLookup(const QString& table, qint32 collection, const QString& text) {
+    // Test fixture only: the table names are the test's own constants.
+    Db().Execute(QString("INSERT INTO %1 (CollectionID, %1) VALUES (?, ?)").arg(table),
+                 {collection, text});
+    return static_cast<qint32>(Db().LastInsertId());
+}
+
+// Columns not named keep the table's defaults.
+inline qint32 AddItem(qint32 collection, const QString& title, const QVariantMap& fields = {}) {
+    QStringList columns{"CollectionID", "Title"};
+    QStringList marks{"?", "?"};
+    QVariantList values{collection, title};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        columns << it.key();
+        marks << "?";
+        values << it.value();
+    }
+    Db().Execute(
+        QString("INSERT INTO Items (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", ")),
+        values);
+    return static_cast<qint32>(Db().LastInsertId());
+}
+
+inline void AddValuation(qint32 item, double amount, const QString& date, bool present,
+                         double upper = 0) {
+    Db().Execute(
+        "INSERT INTO ValuationHistory (ChattelID, ValuationDate, ValuationPresent, "
+        "Amount, AmountUpper) VALUES (?, ?, ?, ?, ?)",
+        {item, date, present ? 1 : 0, amount, upper});
+}
+
+inline QString MakePicture(const QString& folder, const QString& name, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 60));
+    QPainter painter(&image);
+    // Noise-like detail so the file has the weight of a real photograph.
+    for (int y = 0; y < size.height(); y += 7) {
+        painter.setPen(QColor((y * 37) % 255, (y * 91) % 255, (y * 13) % 255));
+        painter.drawLine(0, y, size.width(), (y * 3) % size.height());
+    }
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    image.save(path, nullptr, 95);
+    return path;
+}
+
+inline void AddDefaultPhoto(qint32 item, const QString& path, const QString& title) {
+    Db().Execute(
+        "INSERT INTO Photographs (ChattelID, Title, Path, DefaultPhoto) "
+        "VALUES (?, ?, ?, 1)",
+        {item, title, path});
+}
+
+// Text without its white space. The PDF reader library guesses line breaks
+// (on a page dense with table columns it breaks after every letter), so
+// reports are compared with their spacing taken out on both sides.
+inline QString Flat(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]")));
+    return text;
+}
+
+// The text of each page of a PDF file, as a reader extracts it, flattened.
+inline QStringList PdfPages(const QString& path) {
+    QPdfDocument pdf;
+    if (pdf.load(path) != QPdfDocument::Error::None) {
+        return {};
+    }
+    QStringList pages;
+    for (int i = 0; i < pdf.pageCount(); ++i) {
+        pages << Flat(pdf.getAllText(i).text());
+    }
+    return pages;
+}
+
+}  // namespace report_fixture
