@@ -48,6 +48,7 @@
 #include "records/frmArtistLibrary.h"
 #include "records/modTypes.h"
 #include "search/CFilter.h"
+#include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
@@ -407,6 +408,14 @@ void frmMain::RegisterHandlers() {
         }
     });
     commands_.SetHandler(QStringLiteral("mnuFileDeleteItem"), [this] { DeleteCurrentItem(); });
+    const auto print = [this] {
+        App().PrintFromMainWindow = true;
+        frmReports::Open(this, itemForm_ && itemForm_->GetCurrentChattel()
+                                   ? itemForm_->GetCurrentChattel()->ID()
+                                   : 0);
+    };
+    commands_.SetHandler(QStringLiteral("mnuPrint"), print);
+    commands_.SetHandler(QStringLiteral("btnPrint"), print);
     commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
         if (itemForm_ && itemForm_->GetCurrentChattel()) {
             OpenMedia(itemForm_->GetCurrentChattel()->ID());
