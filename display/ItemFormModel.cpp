@@ -14,6 +14,7 @@
 #include "display/ItemFormFields.h"
 #include "media/CPhotographs.h"
 #include "records/CItem.h"
+#include "valuations/PresentValuation.h"
 
 namespace {
 const char kModule[] = "uscItemForm";
@@ -48,10 +49,6 @@ QString NumberText(double value) {
 
 qint32 CountOf(const QString& sql, qint32 key) {
     return App().Db().Scalar(sql, {key}).toInt();
-}
-
-QString Currency(double amount) {
-    return QLocale().toCurrencyString(amount);
 }
 
 const QString kDimensionFields[] = {QStringLiteral("DimensionsDepth"),
@@ -196,15 +193,11 @@ void ItemFormModel::SummaryContent(ItemFormContent& c) const {
         c.text.append({QStringLiteral("i_valuations"), QString::number(CountOf(sql, id))});
         return;
     }
-    Recordset present = App().Db().OpenRecordset(
-        QStringLiteral("SELECT Amount, AmountUpper, IsRange FROM ValuationHistory "
-                       "WHERE ChattelID = ? AND ValuationPresent = 1 ORDER BY ID"),
-        {id});
     QString worth = QStringLiteral("(no present valuation)");
-    if (!present.AtEnd()) {
-        worth = Currency(present.Field(0).toDouble());
-        if (present.Field(2).toBool()) {
-            worth += QStringLiteral("-") + Currency(present.Field(1).toDouble());
+    if (const std::optional<PresentValuation::Value> present = PresentValuation::Of(id)) {
+        worth = present->amount.Format();
+        if (present->isRange) {
+            worth += QStringLiteral("-") + present->upper.Format();
         }
     }
     c.text.append({QStringLiteral("i_valuation"), worth});

@@ -46,6 +46,12 @@ public:
     ItemFormContent PopulateForm();
     // The valuation area and the labels among labelIds ("l_..." ids).
     ItemFormContent CaptionContent(const QStringList& labelIds) const;
+    // The summary area alone: counts, present valuation, notes.
+    ItemFormContent Summary() const {
+        ItemFormContent c;
+        SummaryContent(c);
+        return c;
+    }
     // The four section headers, following the apply state.
     ItemFormContent SectionHeaders() const;
     // What a title row shows for the item (a spotting occasion's date).

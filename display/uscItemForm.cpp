@@ -328,6 +328,14 @@ void uscItemForm::ReloadItem() {
     }
 }
 
+void uscItemForm::RefreshSummary() {
+    Guarded(kModule, "RefreshSummary", [this] {
+        if (GetCurrentChattel() && App().HasDb() && !blank_) {
+            Write(model_->Summary());
+        }
+    });
+}
+
 void uscItemForm::PopulateForm() {
     Guarded(kModule, "PopulateForm", [&] {
         const CItem* item = GetCurrentChattel();

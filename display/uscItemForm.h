@@ -63,6 +63,9 @@ public:
     // Reads the item from the database again and shows it (after a window
     // behind one of the links changed it).
     void ReloadItem();
+    // Shows the summary again (after a window behind one of its links wrote
+    // rows of the item's own), leaving unsaved changes in the fields alone.
+    void RefreshSummary();
     void PopulateForm();
     CItem* GetCurrentChattel() const;
     bool ApplyEnabled() const;

@@ -41,10 +41,8 @@ const QStringList kCollection = {"mnuClose",
                                  "btnZA"};
 const QStringList kChooseCollection = {"mnuConfigureCollections", "btnCollections"};
 const QStringList kWithItems = {"mnuMedia", "mnuMultiAddPhotograph", "mnuPages",
-                                "mnuFileDeleteItem"};
-const QStringList kNotYet = {"mnuPrint",
-                             "btnPrint",
-                             "mnuSearchandReport",
+                                "mnuFileDeleteItem", "mnuPrint", "btnPrint"};
+const QStringList kNotYet = {"mnuSearchandReport",
                              "mnuToolsSearch",
                              "btnSearch",
                              "mnuTextSearch",
@@ -207,6 +205,8 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuPrefCaptions", "frmCaptions"},
         {"mnuGettingStarted", "frmGettingStarted"},
         {"mnuHelpAbout", "frmSplash"},
+        {"mnuPrint", "frmReports"},
+        {"btnPrint", "frmReports"},
     };
     for (const auto& [tool, window] : windows) {
         QCOMPARE(DialogsOpenedBy(main.findChild<QAction*>(tool)), QStringList{window});

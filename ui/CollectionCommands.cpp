@@ -8,7 +8,8 @@ const QStringList kConfigureCollections = {QStringLiteral("btnCollections"),
                                            QStringLiteral("mnuConfigureCollections")};
 // Entries of menus that are on everywhere, but which work on the collection.
 const QStringList kCollectionEntries = {QStringLiteral("mnuClose"),
-                                        QStringLiteral("mnuGettingStarted")};
+                                        QStringLiteral("mnuGettingStarted"),
+                                        QStringLiteral("mnuPrint")};
 }  // namespace
 
 const QStringList& CollectionCommands::MainModeTools() {

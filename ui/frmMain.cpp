@@ -48,9 +48,12 @@
 #include "records/frmArtistLibrary.h"
 #include "records/modTypes.h"
 #include "search/CFilter.h"
+#include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
+#include "valuations/frmChattelCostSchedule.h"
+#include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
 
 namespace {
@@ -405,6 +408,14 @@ void frmMain::RegisterHandlers() {
         }
     });
     commands_.SetHandler(QStringLiteral("mnuFileDeleteItem"), [this] { DeleteCurrentItem(); });
+    const auto print = [this] {
+        App().PrintFromMainWindow = true;
+        frmReports::Open(this, itemForm_ && itemForm_->GetCurrentChattel()
+                                   ? itemForm_->GetCurrentChattel()->ID()
+                                   : 0);
+    };
+    commands_.SetHandler(QStringLiteral("mnuPrint"), print);
+    commands_.SetHandler(QStringLiteral("btnPrint"), print);
     commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
         if (itemForm_ && itemForm_->GetCurrentChattel()) {
             OpenMedia(itemForm_->GetCurrentChattel()->ID());
@@ -963,6 +974,15 @@ void frmMain::EnsureItemViews() {
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
     connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
+        connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
+                &uscItemForm::RefreshSummary);
+    });
+    connect(itemForm_, &uscItemForm::CostsRequested, this, [this](qint32 itemId) {
+        const CItem* item = itemForm_->GetCurrentChattel();
+        connect(frmChattelCostSchedule::Open(this, itemId, item ? item->Title() : QString()),
+                &QDialog::finished, itemForm_, &uscItemForm::RefreshSummary);
+    });
     connect(itemForm_, &uscItemForm::CaptionsRequested, this,
             [this] { frmCaptions::ShowCaptionEditor(this); });
     connect(itemForm_, &uscItemForm::FullScreenRequested, this, &frmMain::ShowFullScreen);
