@@ -52,6 +52,7 @@
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/frmSplash.h"
+#include "valuations/frmChattelCostSchedule.h"
 #include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
 
@@ -974,6 +975,11 @@ void frmMain::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
+    });
+    connect(itemForm_, &uscItemForm::CostsRequested, this, [this](qint32 itemId) {
+        const CItem* item = itemForm_->GetCurrentChattel();
+        connect(frmChattelCostSchedule::Open(this, itemId, item ? item->Title() : QString()),
+                &QDialog::finished, itemForm_, &uscItemForm::RefreshSummary);
     });
     connect(itemForm_, &uscItemForm::CaptionsRequested, this,
             [this] { frmCaptions::ShowCaptionEditor(this); });

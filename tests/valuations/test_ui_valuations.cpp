@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "ControlInput.h"
 #include "TestHome.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
@@ -21,34 +22,6 @@
 
 namespace {
 constexpr qint32 kItem = 7;
-
-template <class W>
-W* Find(QWidget* window, const char* name) {
-    W* w = window->findChild<W*>(QString::fromLatin1(name));
-    if (w == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return w;
-}
-
-void Click(QWidget* window, const char* name) {
-    QTest::mouseClick(Find<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-void Type(QWidget* window, const char* name, const QString& text) {
-    auto* edit = Find<QLineEdit>(window, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    // keyClicks knows only Latin-1 keys; anything else is typed as text.
-    for (const QChar c : text) {
-        if (c.unicode() < 0x100) {
-            QTest::keyClick(edit, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
 
 // What a new valuation gets from the user: its date (null: left as shown),
 // a fixed amount or a range, and the present box.
@@ -95,7 +68,7 @@ bool Add(frmValuationHistory& history, const Entry& e) {
 
 QStringList Rows(frmValuationHistory& history) {
     QStringList rows;
-    auto* list = Find<QTreeWidget>(&history, "lstHistory");
+    auto* list = Control<QTreeWidget>(&history, "lstHistory");
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* e = list->topLevelItem(i);
         rows.append(QStringList{e->text(1), e->text(2), e->text(3), e->text(4)}.join(" | ") +
@@ -202,7 +175,7 @@ void TestUiValuations::applyChecks() {
     QCOMPARE(dialog.isNull() || !dialog->isVisible(), saved);
     if (!saved) {
         // Refused: the dialog stays open with Apply still enabled.
-        QVERIFY(Find<QPushButton>(dialog, "cmdApply")->isEnabled());
+        QVERIFY(Control<QPushButton>(dialog, "cmdApply")->isEnabled());
         dialog->reject();
     } else {
         QCOMPARE(Rows(history).size(), 1);
@@ -239,16 +212,16 @@ void TestUiValuations::typedAmountsAreExact() {
     saved.LoadForChattel(kItem);
     QCOMPARE(saved.Item(1)->Amount().Units(), units);
     QCOMPARE(saved.Item(1)->ValuationDate(), ToDateKey(QDate::currentDate()));
-    QCOMPARE(Find<QLabel>(&history, "lblPresentValuation")->text(), shown);
+    QCOMPARE(Control<QLabel>(&history, "lblPresentValuation")->text(), shown);
     // Opened again, the amount is shown as the locale shows money.
-    Find<QTreeWidget>(&history, "lstHistory")
-        ->setCurrentItem(Find<QTreeWidget>(&history, "lstHistory")->topLevelItem(0));
+    Control<QTreeWidget>(&history, "lstHistory")
+        ->setCurrentItem(Control<QTreeWidget>(&history, "lstHistory")->topLevelItem(0));
     Click(&history, "cmdValuationEdit");
     frmValuation* dialog = history.ValuationDialog();
     QCOMPARE(dialog->windowTitle(), QString("Edit Valuation"));
-    QCOMPARE(Find<QLineEdit>(dialog, "txtAmount")->text(), shown);
-    QCOMPARE(Find<QLineEdit>(dialog, "dtValuationDate")->text(), Shown(QDate::currentDate()));
-    QVERIFY(!Find<QPushButton>(dialog, "cmdApply")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(dialog, "txtAmount")->text(), shown);
+    QCOMPARE(Control<QLineEdit>(dialog, "dtValuationDate")->text(), Shown(QDate::currentDate()));
+    QVERIFY(!Control<QPushButton>(dialog, "cmdApply")->isEnabled());
     dialog->reject();
 }
 
@@ -276,7 +249,7 @@ void TestUiValuations::onePresentValuation() {
     const QList<qint32> now = PresentIds();
     QCOMPARE(now.size(), 1);
     QVERIFY(now != first);
-    QCOMPARE(Find<QLabel>(&history, "lblPresentValuation")->text(), QString("£80.00 - £120.00"));
+    QCOMPARE(Control<QLabel>(&history, "lblPresentValuation")->text(), QString("£80.00 - £120.00"));
     QCOMPARE(Rows(history),
              QStringList({Shown(QDate::currentDate()) + " | (none) | £100.00 | (none)",
                           "01/01/2020 | (none) | £80.00 - £120.00 | (none)"}));
@@ -287,9 +260,9 @@ void TestUiValuations::historyListsAndRemoves() {
     frmValuationHistory history;
     history.SetChattel(kItem);
     history.show();
-    QVERIFY(!Find<QPushButton>(&history, "cmdValuationEdit")->isEnabled());
-    QVERIFY(!Find<QPushButton>(&history, "cmdValuationRemove")->isEnabled());
-    QVERIFY(!Find<QPushButton>(&history, "cmdPrint")->isEnabled());
+    QVERIFY(!Control<QPushButton>(&history, "cmdValuationEdit")->isEnabled());
+    QVERIFY(!Control<QPushButton>(&history, "cmdValuationRemove")->isEnabled());
+    QVERIFY(!Control<QPushButton>(&history, "cmdPrint")->isEnabled());
     QVERIFY(Add(history, {"05/06/2021", "10", QString()}));
     QVERIFY(Add(history, {"05/06/2023", "30", QString()}));
     CValuations saved;
@@ -304,7 +277,7 @@ void TestUiValuations::historyListsAndRemoves() {
     QCOMPARE(Rows(history), QStringList({"05/06/2023 | (none) | £30.00 | (none)",
                                          "01/01/2022 | (none) | £0.00 | 5% (normal)",
                                          "05/06/2021 | (none) | £10.00 | (none)"}));
-    auto* list = Find<QTreeWidget>(&history, "lstHistory");
+    auto* list = Control<QTreeWidget>(&history, "lstHistory");
     // A variance entry cannot be edited.
     list->setCurrentItem(list->topLevelItem(1));
     Click(&history, "cmdValuationEdit");
@@ -330,7 +303,7 @@ void TestUiValuations::valuationTypes() {
     frmValuationHistory history;
     history.SetChattel(kItem);
     history.show();
-    auto* types = Find<QListWidget>(&history, "lstTypes");
+    auto* types = Control<QListWidget>(&history, "lstTypes");
     MessageService& m = MessageService::Instance();
     // Names reach the table as typed, apostrophes included; a name that
     // differs only in case, an empty answer and Cancel add nothing.
@@ -349,7 +322,7 @@ void TestUiValuations::valuationTypes() {
 
     // A valuation of the first type, then the type removed.
     QPointer<frmValuation> dialog = OpenNew(history);
-    auto* typeList = Find<QComboBox>(dialog, "cmbValuationType");
+    auto* typeList = Control<QComboBox>(dialog, "cmbValuationType");
     QCOMPARE(typeList->itemText(0), QString("(not specified)"));
     typeList->setCurrentIndex(1);
     Fill(dialog, {QString(), "5", QString()});
@@ -363,7 +336,7 @@ void TestUiValuations::valuationTypes() {
     QCOMPARE(Rows(history),
              QStringList({Shown(QDate::currentDate()) + " | (none) | £5.00 | (none)"}));
     Click(&history, "cmdValuationEdit");
-    QCOMPARE(Find<QComboBox>(history.ValuationDialog(), "cmbValuationType")->currentText(),
+    QCOMPARE(Control<QComboBox>(history.ValuationDialog(), "cmbValuationType")->currentText(),
              QString("(not specified)"));
     history.ValuationDialog()->reject();
     QVERIFY(m.Errors().isEmpty());
