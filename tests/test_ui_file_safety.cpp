@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 
 #include "DatabaseFixtures.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void interruptedFirstStartsRecover();
     void refusedFilesStopStartUntouched_data();
     void refusedFilesStopStartUntouched();
+    void changedAfterACleanCloseIsCheckedInFull();
     void damagedFileOffersNewestGoodBackup_data();
     void damagedFileOffersNewestGoodBackup();
     void fileInUseIsRefusedAtStart();
@@ -129,6 +131,10 @@ void TestFileSafety::refusedFilesStopStartUntouched_data() {
     QTest::newRow("bad block in an index") << ""
                                            << "ix_Items_CollectionID"
                                            << "is damaged: ";
+    QTest::newRow("item no longer matching its index")
+        << ""
+        << "row text"
+        << "is damaged: row 179 missing from index ix_Items_CollectionID";
     QTest::newRow("no Items table") << "DROP TABLE Items"
                                     << ""
                                     << "is damaged: the table Items is missing.";
@@ -155,7 +161,10 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     if (!script.isEmpty()) {
         Tamper(home.DatabasePath(), script);
     }
-    if (!damagedTable.isEmpty()) {
+    if (damagedTable == "row text") {
+        // The table row of item 179 is followed by its notes; its index entry is not.
+        ChangeStoredBytes(home.DatabasePath(), "Item 179nnnnnnnn", "Item 178");
+    } else if (!damagedTable.isEmpty()) {
         DamageTable(home.DatabasePath(), damagedTable);
     }
     const auto before = FolderSnapshot(home.Path());
@@ -172,6 +181,28 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     QCOMPARE(history[1].text, kShutDown);
     QCOMPARE(MainWindowCount(), 0);
     QCOMPARE(FolderSnapshot(home.Path()), before);
+}
+
+// A clean close lets the next start make the quick check only while the file
+// stays exactly as it was left; a change by anything else earns the full one.
+void TestFileSafety::changedAfterACleanCloseIsCheckedInFull() {
+    TestHome home(false);
+    MakeDatabase(home.DatabasePath(), 300);
+    {
+        StartupSequence startup;
+        QCOMPARE(StartProgram(startup), StartupSequence::Result::Started);
+        QTest::mouseClick(startup.MainWindow()->findChild<QPushButton*>("cmdButton7"),
+                          Qt::LeftButton);
+    }
+    cleanup();
+    QVERIFY(QFile::exists(home.DatabasePath() + ".closed"));
+    ChangeStoredBytes(home.DatabasePath(), "Item 179nnnnnnnn", "Item 178");
+
+    StartupSequence startup;
+    QCOMPARE(StartProgram(startup), StartupSequence::Result::Failed);
+    const auto& history = MessageService::Instance().History();
+    QCOMPARE(history.size(), 2);
+    QVERIFY2(history[0].text.contains("row 179 missing from index"), qPrintable(history[0].text));
 }
 
 void TestFileSafety::damagedFileOffersNewestGoodBackup_data() {
