@@ -30,6 +30,8 @@ const QStringList kCollection = {"mnuClose",
                                  "mnuConfigureMedium",
                                  "mnuConfigureLocations",
                                  "mnuConfigureArtistLibrary",
+                                 "mnuConfigureFilter",
+                                 "btnFilter",
                                  "mnuConfigureUseWebDisplay",
                                  "mnuPref",
                                  "mnuPrefItemScroller",
@@ -49,9 +51,7 @@ const QStringList kNotYet = {"mnuSearchandReport",
                              "btnTextualSearch",
                              "mnuMultiAddDocument",
                              "mnuMultiAddVideoClip",
-                             "mnuMultiAddVoiceRecording",
-                             "mnuConfigureFilter",
-                             "btnFilter"};
+                             "mnuMultiAddVoiceRecording"};
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -200,6 +200,8 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuConfigureMedium", "frmListEditor"},
         {"mnuConfigureLocations", "frmListEditor"},
         {"mnuConfigureArtistLibrary", "frmArtistLibrary"},
+        {"mnuConfigureFilter", "frmFilter"},
+        {"btnFilter", "frmFilter"},
         {"mnuMultiAddPhotograph", "frmMedia"},
         {"mnuPrefItemScroller", "frmConfigScroller"},
         {"mnuPrefCaptions", "frmCaptions"},

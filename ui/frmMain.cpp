@@ -49,6 +49,7 @@
 #include "records/frmArtistLibrary.h"
 #include "records/modTypes.h"
 #include "search/CFilter.h"
+#include "search/SetupFilter.h"
 #include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
@@ -409,6 +410,17 @@ void frmMain::RegisterHandlers() {
         }
     });
     commands_.SetHandler(QStringLiteral("mnuFileDeleteItem"), [this] { DeleteCurrentItem(); });
+    const auto setupFilter = [this] {
+        SetupFilter(this, [this] {
+            FillOrderBy();
+            if (itemForm_ && commands_.Action(QStringLiteral("btnApply"))->isEnabled()) {
+                itemForm_->Apply();
+            }
+            OrganiseItems(true);
+        });
+    };
+    commands_.SetHandler(QStringLiteral("mnuConfigureFilter"), setupFilter, true);
+    commands_.SetHandler(QStringLiteral("btnFilter"), setupFilter, true);
     const auto print = [this] {
         App().PrintFromMainWindow = true;
         frmReports::Open(this, itemForm_ && itemForm_->GetCurrentChattel()
