@@ -38,19 +38,15 @@ const QStringList kCollection = {"mnuClose",
                                  "mnuPrefCaptions",
                                  "mnuPrefUseWebDisplay",
                                  "mnuSearch",
+                                 "mnuToolsSearch",
                                  "cmbOrderBy",
                                  "btnAZ",
                                  "btnZA"};
 const QStringList kChooseCollection = {"mnuConfigureCollections", "btnCollections"};
-const QStringList kWithItems = {"mnuMedia", "mnuMultiAddPhotograph", "mnuPages",
-                                "mnuFileDeleteItem", "mnuPrint", "btnPrint"};
-const QStringList kNotYet = {"mnuSearchandReport",
-                             "mnuToolsSearch",
-                             "btnSearch",
-                             "mnuTextSearch",
-                             "btnTextualSearch",
-                             "mnuMultiAddDocument",
-                             "mnuMultiAddVideoClip",
+const QStringList kWithItems = {
+    "mnuMedia", "mnuMultiAddPhotograph", "mnuPages",  "mnuFileDeleteItem", "mnuPrint",
+    "btnPrint", "mnuSearchandReport",    "btnSearch", "mnuTextSearch",     "btnTextualSearch"};
+const QStringList kNotYet = {"mnuMultiAddDocument", "mnuMultiAddVideoClip",
                              "mnuMultiAddVoiceRecording"};
 
 QStringList Sorted(QStringList list) {
@@ -202,6 +198,9 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuConfigureArtistLibrary", "frmArtistLibrary"},
         {"mnuConfigureFilter", "frmFilter"},
         {"btnFilter", "frmFilter"},
+        {"mnuSearchandReport", "frmSearch"},
+        {"mnuToolsSearch", "frmSearch"},
+        {"btnSearch", "frmSearch"},
         {"mnuMultiAddPhotograph", "frmMedia"},
         {"mnuPrefItemScroller", "frmConfigScroller"},
         {"mnuPrefCaptions", "frmCaptions"},

@@ -50,6 +50,8 @@
 #include "records/modTypes.h"
 #include "search/CFilter.h"
 #include "search/SetupFilter.h"
+#include "search/frmFreeText.h"
+#include "search/frmSearch.h"
 #include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
@@ -421,6 +423,17 @@ void frmMain::RegisterHandlers() {
     };
     commands_.SetHandler(QStringLiteral("mnuConfigureFilter"), setupFilter, true);
     commands_.SetHandler(QStringLiteral("btnFilter"), setupFilter, true);
+    const auto search = [this] {
+        frmSearch::Open(this, [this](qint32 itemId) { ShowListedItem(itemId); });
+    };
+    for (const char* tool : {"mnuSearchandReport", "mnuToolsSearch", "btnSearch"}) {
+        commands_.SetHandler(QString::fromLatin1(tool), search, true);
+    }
+    const auto textSearch = [this] {
+        frmFreeText::Run(this, [this](qint32 itemId) { ShowListedItem(itemId); });
+    };
+    commands_.SetHandler(QStringLiteral("mnuTextSearch"), textSearch, true);
+    commands_.SetHandler(QStringLiteral("btnTextualSearch"), textSearch, true);
     const auto print = [this] {
         App().PrintFromMainWindow = true;
         frmReports::Open(this, itemForm_ && itemForm_->GetCurrentChattel()
@@ -1045,6 +1058,21 @@ void frmMain::ShowItem(qint32 itemId) {
         // closing signals, and running them would delete such a window
         // before its other listeners heard it close. The page takes what
         // is asked of it in order.
+        if (scroller_) {
+            scroller_->ForceChooseItem(itemId, false);
+        }
+        setEnabled(true);
+    });
+}
+
+void frmMain::ShowListedItem(qint32 itemId) {
+    Guarded(kModule, "ShowListedItem", [this, itemId] {
+        const QString key = ItemList().PageKeyFor(ItemList().PositionOf(itemId));
+        if (key.isEmpty() || CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+            return;
+        }
+        setEnabled(false);
+        ChangePage(key, false);
         if (scroller_) {
             scroller_->ForceChooseItem(itemId, false);
         }
