@@ -46,6 +46,9 @@ struct AppState {
     bool PrintFromMainWindow = false;
     bool TracingEnabled = false;
     ExceptionLogger Logger;
+    // The connection's change count once start-up is done (its own stamps
+    // included); more at close means the user changed something.
+    qint64 ChangesAtStart = -1;
 };
 
 AppState& App();

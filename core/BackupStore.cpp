@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -14,6 +15,7 @@
 
 #include "core/AppError.h"
 #include "core/Connection.h"
+#include "core/DateText.h"
 #include "core/HomeFolder.h"
 #include "core/InstanceLock.h"
 #include "core/SafeFile.h"
@@ -309,6 +311,11 @@ QStringList BackupStore::Thin() {
         QFile::remove(QDir(Folder()).filePath(name));
     }
     return surplus;
+}
+
+QString BackupStore::TakenText(const QDateTime& taken) {
+    return FormatDate(taken.date()) + QLatin1Char(' ') +
+           QLocale().toString(taken.time(), QLocale::ShortFormat);
 }
 
 bool BackupStore::RollingEnabled() const {

@@ -62,6 +62,9 @@ public:
     // Removes the surplus; returns the names removed.
     QStringList Thin();
 
+    // When a backup was taken, as the user reads it (four-digit year).
+    static QString TakenText(const QDateTime& taken);
+
     // Whether a backup is taken when the program closes after a change.
     bool RollingEnabled() const;
     void SetRollingEnabled(bool enabled);

@@ -234,6 +234,10 @@ int Connection::LastErrorCode() const {
     return db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
 }
 
+qint64 Connection::TotalChanges() const {
+    return db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
 qint64 Connection::LastInsertId() const {
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }

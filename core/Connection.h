@@ -39,6 +39,8 @@ public:
     void ExecuteScript(const QString& sql);
 
     qint64 LastInsertId() const;
+    // Rows changed through this connection since it was opened.
+    qint64 TotalChanges() const;
     // The engine's primary result code of the last failure (SQLITE_BUSY...).
     int LastErrorCode() const;
     sqlite3* Handle() const { return db_; }

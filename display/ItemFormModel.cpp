@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "collections/CCaptionSet.h"
+#include "collections/CaptionFields.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
 #include "core/ErrorHandling.h"
@@ -14,6 +15,7 @@
 #include "display/ItemFormFields.h"
 #include "media/CPhotographs.h"
 #include "records/CItem.h"
+#include "search/CFilter.h"
 #include "valuations/PresentValuation.h"
 
 namespace {
@@ -49,6 +51,39 @@ QString NumberText(double value) {
 
 qint32 CountOf(const QString& sql, qint32 key) {
     return App().Db().Scalar(sql, {key}).toInt();
+}
+
+// What a text input of the form shows for the item.
+QString ShownText(const CItem& item, const QString& name) {
+    if (name == QLatin1String("Title")) {
+        return item.Title();
+    }
+    if (name == QLatin1String("InventoryNumber")) {
+        return item.InventoryNumber();
+    }
+    if (name == QLatin1String("AlarmCode")) {
+        return item.AlarmCode();
+    }
+    if (name == QLatin1String("Signage")) {
+        return item.Signage();
+    }
+    if (name == QLatin1String("GeneralNotes")) {
+        return item.GeneralNotes();
+    }
+    if (name == QLatin1String("HistoryNotes")) {
+        return item.HistoryNotes();
+    }
+    if (name == QLatin1String("DimensionsDetails")) {
+        return item.DimensionsDetails();
+    }
+    return item.SaleDetails();
+}
+
+bool SameText(QString a, QString b) {
+    // A text area hands back its lines ended the page's way.
+    a.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    b.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return a == b;
 }
 
 const QString kDimensionFields[] = {QStringLiteral("DimensionsDepth"),
@@ -93,20 +128,34 @@ QString ItemFormModel::TitleText() const {
                                             : item_->Title();
 }
 
-ItemFormContent ItemFormModel::PopulateForm() {
+ItemFormContent ItemFormModel::ListsContent() const {
     ItemFormContent c;
-    const CItem* item = item_.get();
-    if (!item) {
-        return c;
-    }
     const qint32 collection = App().CurrentCollectionID;
     for (const ItemFormLookup& lookup : ItemFormLookups()) {
         c.html.append({lookup.container, ItemFormLookupSelect(lookup, collection)});
     }
     c.html.append({QStringLiteral("dd_dimensionsunits"), ItemFormUnitsSelect()});
+    if (const CItem* item = item_.get()) {
+        // A rebuilt list shows the item's choice, saved or not.
+        c.values = {
+            {QStringLiteral("f_dimensionsunits"), ItemFormUnitsOption(item->DimensionsUnits())},
+            {QStringLiteral("f_ownership"), QString::number(item->Category())},
+            {QStringLiteral("f_genre"), QString::number(item->SubCategory())},
+            {QStringLiteral("f_artist"), QString::number(item->Artist())},
+            {QStringLiteral("f_worktype"), QString::number(item->Medium())},
+            {QStringLiteral("f_location"), QString::number(item->Location())},
+        };
+    }
+    return c;
+}
 
+void ItemFormModel::RememberShown() {
     typed_.clear();
     shown_.clear();
+    const CItem* item = item_.get();
+    if (!item) {
+        return;
+    }
     const QPair<QString, double> dimensions[] = {
         {QStringLiteral("DimensionsHeight"), item->DimensionsHeight()},
         {QStringLiteral("DimensionsWidth"), item->DimensionsWidth()},
@@ -119,7 +168,32 @@ ItemFormContent ItemFormModel::PopulateForm() {
     for (auto it = shown_.cbegin(); it != shown_.cend(); ++it) {
         typed_.insert(it.key(), it->text);
     }
+}
 
+bool ItemFormModel::HasUnsavedChanges() const {
+    if (!item_) {
+        return false;
+    }
+    if (item_->HasChanges()) {
+        return true;
+    }
+    // Text that is no number or date stays out of the item, but is the
+    // user's all the same.
+    for (auto it = typed_.cbegin(); it != typed_.cend(); ++it) {
+        if (it.value() != shown_.value(it.key()).text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ItemFormContent ItemFormModel::PopulateForm() {
+    const CItem* item = item_.get();
+    if (!item) {
+        return {};
+    }
+    ItemFormContent c = ListsContent();
+    RememberShown();
     c.values = {
         {QStringLiteral("f_title"), item->Title()},
         {QStringLiteral("f_notes"), item->GeneralNotes()},
@@ -288,6 +362,16 @@ void ItemFormModel::CheckOriginalDate(const QString& value) {
 }
 
 bool ItemFormModel::IsDisplayField(const QString& fieldName) const {
+    // The title heads the item's block on the page, and the order field
+    // places the item in the list.
+    if (fieldName == QLatin1String("Title")) {
+        return true;
+    }
+    const CFilter* filter = App().CurrentFilter.get();
+    if (filter && SortableFields().contains(fieldName, Qt::CaseInsensitive) &&
+        SortCodeForField(fieldName) == filter->OrderBy()) {
+        return true;
+    }
     Connection& db = App().Db();
     const qint32 collection = App().CurrentCollectionID;
     if (db.Scalar(QStringLiteral("SELECT COUNT(*) FROM HTMLFields WHERE CollectionID = ? "
@@ -355,6 +439,11 @@ void ItemFormModel::FieldChanged(const QString& elementId, const QString& value,
                 break;
             case ItemFormInputKind::Text:
             case ItemFormInputKind::TextArea:
+                if (SameText(value, ShownText(item, name))) {
+                    // The text as the form wrote it, perhaps with line ends
+                    // the page rewrote: nothing to store.
+                    break;
+                }
                 if (name == QLatin1String("Title")) {
                     item.SetTitle(value);
                 } else if (name == QLatin1String("InventoryNumber")) {
@@ -374,10 +463,11 @@ void ItemFormModel::FieldChanged(const QString& elementId, const QString& value,
                 }
                 break;
         }
-        if (IsDisplayField(name)) {
+        const bool changed = HasUnsavedChanges();
+        if (changed && IsDisplayField(name)) {
             SetRefreshScroller(true);
         }
-        EnableApply(true);
+        EnableApply(changed);
     });
 }
 
@@ -437,6 +527,9 @@ bool ItemFormModel::Apply() {
     if (!saved) {
         return false;
     }
+    // What was typed is now what is stored, before anyone asks whether
+    // something is left to save.
+    RememberShown();
     Q_EMIT ItemApplied(item_->Archived());
     Q_EMIT ItemSaved();
     SetRefreshScroller(false);

@@ -44,6 +44,12 @@ public:
     // Everything the details page shows for the current item but the
     // pictures of the images section, which the view builds.
     ItemFormContent PopulateForm();
+    // The drop-downs of the lookup lists and units, showing the item's
+    // choices when there is an item.
+    ItemFormContent ListsContent() const;
+    // A field holds something other than what is stored: a changed value, or
+    // typed text that is no number or date.
+    bool HasUnsavedChanges() const;
     // The valuation area and the labels among labelIds ("l_..." ids).
     ItemFormContent CaptionContent(const QStringList& labelIds) const;
     // The summary area alone: counts, present valuation, notes.
@@ -80,6 +86,8 @@ Q_SIGNALS:
     void ItemSaved();
 
 private:
+    // The texts the date and dimension inputs are given for the item.
+    void RememberShown();
     // The input still holds the text the form wrote into it.
     bool ShowsStoredValue(const QString& fieldName, const QString& value) const;
     void CheckDimension(const QString& fieldName, const QString& value);

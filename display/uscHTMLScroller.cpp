@@ -9,10 +9,10 @@
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/modDatabase.h"
+#include "display/ThumbnailCache.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
 #include "widgets/HtmlView.h"
-#include "display/ThumbnailCache.h"
 
 namespace {
 const char kModule[] = "uscHTMLScroller";

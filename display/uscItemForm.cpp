@@ -259,14 +259,11 @@ void uscItemForm::PopulateData() {
         if (!App().HasDb()) {
             return;
         }
-        ItemFormContent content;
-        for (const ItemFormLookup& lookup : ItemFormLookups()) {
-            content.html.append(
-                {lookup.container, ItemFormLookupSelect(lookup, App().CurrentCollectionID)});
-        }
-        content.html.append({QStringLiteral("dd_dimensionsunits"), ItemFormUnitsSelect()});
-        Write(content);
+        Write(model_->ListsContent());
         blank_ = false;
+        // The rebuilt drop-downs are new elements, without the handlers
+        // that report a choice.
+        BindFields();
     });
 }
 
@@ -492,8 +489,9 @@ bool uscItemForm::HasCurrentItem() const {
 }
 
 bool uscItemForm::CurrentItemChanged() const {
-    const CItem* item = GetCurrentChattel();
-    return item && (ApplyEnabled() || item->IsDirty());
+    // Only the item's own changes count: the apply state is also switched
+    // on for a moment while a save is announced.
+    return model_->HasUnsavedChanges();
 }
 
 QString uscItemForm::CurrentItemTitle() const {

@@ -28,6 +28,8 @@ struct ItemProps {
     QString DimensionsDetails;
     QString SaleDetails;
     bool Archived = false;
+
+    bool operator==(const ItemProps&) const = default;
 };
 
 // One collected thing; also a layout or a spotting occasion, which are items

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 
 #include "core/AppError.h"
 #include "records/RecordObject.h"
@@ -11,6 +12,16 @@ template <class Props>
 class Record : public RecordObject {
 public:
     using RecordObject::RecordObject;
+
+    // A field differs from what the edit began with; writing back the value
+    // a field already holds is no change.
+    bool HasChanges() const {
+        if constexpr (std::equality_comparable<Props>) {
+            return IsEditing() && !(p_ == saved_);
+        } else {
+            return IsDirty();
+        }
+    }
 
 protected:
     void TakeSnapshot() override { saved_ = p_; }

@@ -21,6 +21,9 @@
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "core/modDatabase.h"
+#include "search/ReportRequest.h"
+#include "search/ReportSql.h"
+#include "search/frmReportDisplay.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -113,10 +116,7 @@ frmArtistLibrary::frmArtistLibrary(QWidget* parent) : QDialog(parent) {
     auto* bottom = new QHBoxLayout;
     cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    // Printing a maker comes with the report engine; until then the button
-    // is there but does nothing.
     cmdPrint_->setEnabled(false);
-    cmdPrint_->setToolTip(QStringLiteral("Printing is not available yet."));
     cmdApply_ = new QPushButton(QStringLiteral("&Apply"), this);
     cmdApply_->setObjectName(QStringLiteral("cmdApply"));
     cmdApply_->setEnabled(false);
@@ -138,6 +138,7 @@ frmArtistLibrary::frmArtistLibrary(QWidget* parent) : QDialog(parent) {
     connect(cmdNew_, &QPushButton::clicked, this, &frmArtistLibrary::cmdNew_Click);
     connect(cmdApply_, &QPushButton::clicked, this, &frmArtistLibrary::cmdApply_Click);
     connect(cmdRemove_, &QPushButton::clicked, this, &frmArtistLibrary::cmdRemove_Click);
+    connect(cmdPrint_, &QPushButton::clicked, this, &frmArtistLibrary::cmdPrint_Click);
     connect(cmdBrowsePicture_, &QPushButton::clicked, this,
             &frmArtistLibrary::cmdBrowsePicture_Click);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
@@ -234,7 +235,8 @@ void frmArtistLibrary::EnableInputs(bool enabled) {
          {static_cast<QWidget*>(txtName_), static_cast<QWidget*>(dtFromDate_),
           static_cast<QWidget*>(dtToDate_), static_cast<QWidget*>(txtDescription_),
           static_cast<QWidget*>(txtOtherWorks_), static_cast<QWidget*>(txtRelatedWebSite_),
-          static_cast<QWidget*>(cmdBrowsePicture_), static_cast<QWidget*>(cmdRemove_)}) {
+          static_cast<QWidget*>(cmdBrowsePicture_), static_cast<QWidget*>(cmdRemove_),
+          static_cast<QWidget*>(cmdPrint_)}) {
         input->setEnabled(enabled);
     }
 }
@@ -409,5 +411,25 @@ void frmArtistLibrary::cmdBrowsePicture_Click() {
         artist_->SavePicture();
         ShowPicture();
         Changed();
+    });
+}
+
+void frmArtistLibrary::cmdPrint_Click() {
+    Guarded(kModule, "cmdPrint_Click (Display Report)", [this] {
+        if (!artist_ || artist_->ID() == 0) {
+            return;
+        }
+        // The stored maker is printed, picture and all; the viewer stays
+        // over the library until the user closes it.
+        auto* viewer = new frmReportDisplay(this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        const ReportRequest request{QStringLiteral("Library"),
+                                    QStringLiteral("Gaugemark - Library"),
+                                    {},
+                                    ReportSql::MakerSql(),
+                                    {artist_->ID(), App().CurrentCollectionID}};
+        if (!request.Run(*viewer)) {
+            delete viewer;
+        }
     });
 }

@@ -55,6 +55,7 @@ public Q_SLOTS:
     void cmdApply_Click();
     void cmdRemove_Click();
     void cmdBrowsePicture_Click();
+    void cmdPrint_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,7 @@ class CReport;
 class ReportViewer {
 public:
     virtual ~ReportViewer() = default;
-    // Shows the report modally and returns when the user closes it.
+    // Shows the report. Its rows are read before this returns, so the report
+    // set may be released then; the window may stay up for the user.
     virtual void ShowReport(CReport& report) = 0;
 };

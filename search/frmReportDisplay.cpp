@@ -196,7 +196,7 @@ void frmReportDisplay::Load(const CReport& report) {
 void frmReportDisplay::ShowReport(CReport& report) {
     Load(report);
     if (report.Available()) {
-        exec();
+        open();
     }
 }
 

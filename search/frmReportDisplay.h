@@ -39,7 +39,9 @@ public:
     explicit frmReportDisplay(QWidget* parent = nullptr);
     ~frmReportDisplay() override;
 
-    // Renders the report and shows it modally until the user closes it.
+    // Renders the report and shows it over its parent, which it keeps from
+    // input until the user closes it; returns at once. The report is read
+    // before this returns, so it may go.
     void ShowReport(CReport& report) override;
     // Starts rendering without the modal showing; Rendered follows.
     void Load(const CReport& report);

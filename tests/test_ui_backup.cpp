@@ -7,10 +7,13 @@
 
 #include "DatabaseFixtures.h"
 #include "TestHome.h"
+#include "core/AppState.h"
 #include "core/BackupStore.h"
 #include "core/DateText.h"
 #include "core/MessageService.h"
+#include "ui/StartupSequence.h"
 #include "ui/frmBackup.h"
+#include "ui/frmMain.h"
 
 namespace {
 struct Run {
@@ -43,6 +46,7 @@ class TestUiBackup : public QObject {
 private Q_SLOTS:
     void headlessBackupListVerifyRestore();
     void headlessRefusals();
+    void closingAfterAChangeBacksUp();
     void windowBacksUpVerifiesAndRestores_data();
     void windowBacksUpVerifiesAndRestores();
 };
@@ -98,6 +102,58 @@ void TestUiBackup::headlessRefusals() {
     QCOMPARE(none.status, 1);
     QVERIFY(none.err.contains("There is no database to back up"));
     QVERIFY(!QFile::exists(empty.DatabasePath()));
+}
+
+// Runs the program on the home folder until the user leaves by the Exit
+// button, having done `work` in between.
+void RunAndExit(const std::function<void()>& work) {
+    StartupSequence startup;
+    startup.SetScreenWidth(1024);
+    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    work();
+    QPointer<frmMain> main = startup.MainWindow();
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdButton7"), Qt::LeftButton);
+    QVERIFY(!App().HasDb());
+    delete main.data();
+}
+
+void TestUiBackup::closingAfterAChangeBacksUp() {
+    TestHome home(false);
+    BackupStore store(home.Path());
+    // Old automatic backups, one a day more than a year ago.
+    MakeDatabase(home.DatabasePath(), 1);
+    const QString seed = store.Backup();
+    for (int back = 400; back < 414; ++back) {
+        const QDate day = QDate::currentDate().addDays(-back);
+        QVERIFY(QFile::copy(seed,
+                            store.Folder() + "/auto-" + day.toString("yyyyMMdd") + "-120000.tda"));
+    }
+    QFile::remove(seed);
+    const int seeded = store.List().size();
+
+    // Looking around changes nothing, so nothing is copied.
+    RunAndExit([] {});
+    QCOMPARE(store.List().size(), seeded);
+
+    RunAndExit([] {
+        App().Db().Execute("INSERT INTO Items (CollectionID, Title) VALUES (14, 'New layout')");
+    });
+    const QList<BackupStore::Entry> after = store.List();
+    QCOMPARE(after.first().kind, BackupStore::Kind::Automatic);
+    QVERIFY(qAbs(after.first().taken.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(after.first().items, 2);
+    // Older copies were thinned on the way out.
+    QVERIFY(after.size() < seeded + 1);
+    QVERIFY(BackupStore::Surplus(after).isEmpty());
+
+    // Switched off in the backup window: a change is no longer copied.
+    {
+        frmBackup window(home.Path());
+        QTest::mouseClick(window.findChild<QCheckBox*>("chkRolling"), Qt::LeftButton);
+    }
+    RunAndExit([] { App().Db().Execute("DELETE FROM Items"); });
+    QCOMPARE(store.List().size(), after.size());
+    QVERIFY(MessageService::Instance().History().isEmpty());
 }
 
 void TestUiBackup::windowBacksUpVerifiesAndRestores_data() {

@@ -7,6 +7,7 @@
 #include "DatabaseFixtures.h"
 #include "TestHome.h"
 #include "core/AppState.h"
+#include "core/BackupStore.h"
 #include "core/DatabaseCheck.h"
 #include "core/MessageService.h"
 #include "core/Schema.h"
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void interruptedFirstStartsRecover();
     void refusedFilesStopStartUntouched_data();
     void refusedFilesStopStartUntouched();
+    void damagedFileOffersNewestGoodBackup_data();
+    void damagedFileOffersNewestGoodBackup();
     void fileInUseIsRefusedAtStart();
     void lockFileTroubles_data();
     void lockFileTroubles();
@@ -169,6 +172,56 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     QCOMPARE(history[1].text, kShutDown);
     QCOMPARE(MainWindowCount(), 0);
     QCOMPARE(FolderSnapshot(home.Path()), before);
+}
+
+void TestFileSafety::damagedFileOffersNewestGoodBackup_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("restored") << "Yes";
+    QTest::newRow("declined") << "No";
+}
+
+// The newest backup is itself damaged, so the one before it is offered.
+void TestFileSafety::damagedFileOffersNewestGoodBackup() {
+    QFETCH(QString, answer);
+    TestHome home(false);
+    MakeDatabase(home.DatabasePath(), 300);
+    BackupStore store(home.Path());
+    const QString good = store.Backup();
+    MakeDatabase(home.DatabasePath(), 10);
+    DamageTable(store.Backup(), "Items");
+    DamageTable(home.DatabasePath(), "Items");
+    const auto before = FolderSnapshot(home.Path());
+
+    MessageService& messages = MessageService::Instance();
+    messages.QueueAnswer(answer);
+    StartupSequence startup;
+    const StartupSequence::Result result = StartProgram(startup);
+    const auto& history = messages.History();
+    QCOMPARE(history.size(), 3);
+    QCOMPARE(history[0].title, QString("Database Error"));
+    QVERIFY(history[0].text.contains("is damaged"));
+    QCOMPARE(history[1].title, QString("Confirmation"));
+    const QString taken = BackupStore::TakenText(store.List().last().taken);
+    QVERIFY2(history[1].text.startsWith("The newest sound backup of your catalogue was taken " +
+                                        taken + " and holds 300 items."),
+             qPrintable(history[1].text));
+    if (answer == "No") {
+        QCOMPARE(result, StartupSequence::Result::Failed);
+        QCOMPARE(history[2].text, kShutDown);
+        QCOMPARE(FolderSnapshot(home.Path()), before);
+        return;
+    }
+    QCOMPARE(result, StartupSequence::Result::Started);
+    QCOMPARE(history[2].title, QString("Information"));
+    QVERIFY(history[2].text.startsWith("The backup taken " + taken + " has been restored."));
+    QCOMPARE(App().Db().Scalar("SELECT COUNT(*) FROM Items").toInt(), 300);
+    // The damaged file is kept whole beside the restored one.
+    const QStringList aside =
+        QDir(home.Path()).entryList({"objects-before-restore-*.tda"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(history[2].text.endsWith("was kept as " + home.Path() + "/" + aside[0] + "."));
+    QCOMPARE(FolderSnapshot(home.Path()).value(aside[0]), before.value("objects.tda"));
+    QVERIFY(BackupStore::Verify(good).Ok());
 }
 
 void TestFileSafety::fileInUseIsRefusedAtStart() {

@@ -257,12 +257,17 @@ void TestStartup::backupNeedsTheUtility() {
     const QString marker = home.Path() + "/backup-ran";
     QFile script(frmSplash::BackupProgramPath());
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(marker).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     messages.QueueAnswer("Yes");
     QTest::mouseClick(about->findChild<QPushButton*>("cmdBackup"), Qt::LeftButton);
     QVERIFY(WaitUntil([&] { return QFile::exists(marker); }));
+    // Told which home folder to work on.
+    QFile arguments(marker);
+    QVERIFY(WaitUntil([&] { return arguments.size() > 0; }));
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(arguments.readAll()), "--home\n" + home.Path() + "\n");
     QVERIFY(WaitUntil([&] { return main.isNull() || !main->isVisible(); }));
     QVERIFY(!App().HasDb());
     QCOMPARE(messages.PendingAnswers(), 0);

@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/HomeFolder.h"
 #include "core/InstanceLock.h"
 #include "core/MessageService.h"
+#include "core/RestoreOffer.h"
+#include "core/RollingBackup.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "search/CFilter.h"
@@ -77,7 +80,12 @@ StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
     app.Logger.SetEnabled(false);
     app.TracingEnabled = false;
 
-    if (!OpenChattelsConnection()) {
+    int failure = 0;
+    bool opened = OpenChattelsConnection(&failure);
+    if (!opened && failure == AppError::kDatabaseDamaged && RestoreOffer::Offer(app.HomeFolder)) {
+        opened = OpenChattelsConnection();
+    }
+    if (!opened) {
         MessageService::Instance().Notify(
             QStringLiteral("Database Error"),
             QStringLiteral("There was an error establishing the database connection.") + kCrLf +
@@ -102,6 +110,7 @@ StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
     loading.SetPercentage(100);
     progress_ = loading.Shown();
 
+    RollingBackup::MarkStart();
     main_->show();
     main_->activateWindow();
     app.IsLoading = false;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/AppState.h"
+#include "core/RollingBackup.h"
 
 void UnloadAllForms() {
     static const char* const kOrder[] = {
@@ -26,6 +27,10 @@ void UnloadAllForms() {
             }
         } catch (...) {
         }
+    }
+    try {
+        RollingBackup::AtClose();
+    } catch (...) {
     }
     try {
         App().ChattelsConnection.reset();

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/AppError.h"
-#include "core/DateText.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 
@@ -97,11 +96,6 @@ frmBackup::frmBackup(const QString& homeFolder, QWidget* parent)
     LoadBackups();
 }
 
-QString frmBackup::TakenText(const QDateTime& taken) {
-    return FormatDate(taken.date()) + QLatin1Char(' ') +
-           QLocale().toString(taken.time(), QLocale::ShortFormat);
-}
-
 void frmBackup::LoadBackups() {
     Guarded(kModule, "LoadBackups", [this] {
         entries_ = store_.List();
@@ -109,7 +103,7 @@ void frmBackup::LoadBackups() {
         const QLocale locale;
         for (const BackupStore::Entry& entry : std::as_const(entries_)) {
             QList<QStandardItem*> row{
-                new QStandardItem(TakenText(entry.taken)),
+                new QStandardItem(BackupStore::TakenText(entry.taken)),
                 new QStandardItem(locale.formattedDataSize(entry.size)),
                 new QStandardItem(entry.items < 0 ? QStringLiteral("unreadable")
                                                   : locale.toString(entry.items)),
@@ -165,10 +159,9 @@ void frmBackup::cmdVerify_Click() {
             return;
         }
         const DatabaseCheck::Result check = BackupStore::Verify(entry->path);
-        const QString text =
-            check.Ok()
-                ? QStringLiteral("The backup taken %1 is sound.").arg(TakenText(entry->taken))
-                : check.text;
+        const QString text = check.Ok() ? QStringLiteral("The backup taken %1 is sound.")
+                                              .arg(BackupStore::TakenText(entry->taken))
+                                        : check.text;
         lblStatus_->setText(text);
         MessageService::Instance().Notify(
             check.Ok() ? QStringLiteral("Information") : QStringLiteral("Database Error"), text,
@@ -182,7 +175,7 @@ void frmBackup::cmdRestore_Click() {
         if (!entry) {
             return;
         }
-        const QString taken = TakenText(entry->taken);
+        const QString taken = BackupStore::TakenText(entry->taken);
         MessageService& messages = MessageService::Instance();
         if (messages.ShowMessage(
                 QStringLiteral("Confirmation"),

@@ -19,8 +19,6 @@ public:
 
     // Fills the list again from the backups folder.
     void LoadBackups();
-    // A backup's date and time as the user reads it (four-digit year).
-    static QString TakenText(const QDateTime& taken);
 
 private:
     void cmdBackup_Click();

@@ -128,14 +128,8 @@ frmMain::frmMain(QWidget* parent)
             &frmMain::OnCollectionChosen);
     connect(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged, this,
             &frmMain::OnCaptionsChanged);
-    connect(&AppEvents::Instance(), &AppEvents::ItemAdded, this, [this](qint32 id) {
-        // The new item's page is opened, not the first one.
-        OrganiseItems(false);
-        const QString key = ItemList().PageKeyFor(ItemList().PositionOf(id));
-        if (!key.isEmpty()) {
-            ChangePage(key);
-        }
-    });
+    // The new item's page is opened with the new item chosen, not the first.
+    connect(&AppEvents::Instance(), &AppEvents::ItemAdded, this, &frmMain::ShowItem);
     frmGettingStarted::SetLookupTaskHandler(
         [this](QWidget*, const QString& task, std::function<void()> done) {
             static const QHash<QString, QString> kTables = {
@@ -508,6 +502,10 @@ void frmMain::Dispatch(const QString& toolName) {
         if (CItemList::IsPageKey(toolName)) {
             if (CheckIfItemNeedsSaved() != QStringLiteral("Cancel")) {
                 ChangePage(toolName);
+            } else {
+                // The navigator shows the refused page chosen; the open one
+                // stays.
+                navigator_->Select(ItemList().OpenPageKey());
             }
             return;
         }
@@ -995,9 +993,11 @@ void frmMain::EnsureItemViews() {
     connect(&AppEvents::Instance(), &AppEvents::LookupListChanged, itemForm_,
             &uscItemForm::PopulateData);
     connect(&AppEvents::Instance(), &AppEvents::ItemRemoved, this, [this](qint32) {
+        // Let go of the deleted item first: the list opens its first page,
+        // and nothing may ask about saving an item that is gone.
+        itemForm_->Use(nullptr);
         OrganiseItems(true);
         if (ItemList().IsEmpty()) {
-            itemForm_->Use(nullptr);
             itemForm_->Initialise();
         }
     });
@@ -1009,25 +1009,35 @@ void frmMain::OnItemSaved() {
         if (!item || !itemForm_->TitleOrGenreChanged()) {
             return;
         }
-        RefreshOpenPage(item->ID());
+        ShowItem(item->ID());
     });
 }
 
-void frmMain::RefreshOpenPage(qint32 itemId) {
-    setEnabled(false);
-    const QString key = ItemList().OpenPageKey();
-    if (!key.isEmpty()) {
-        ChangePage(key, false);
-    }
-    QApplication::processEvents();
-    if (scroller_) {
-        scroller_->ForceChooseItem(itemId, false);
-    }
-    setEnabled(true);
+void frmMain::ShowItem(qint32 itemId) {
+    Guarded(kModule, "ShowItem", [this, itemId] {
+        setEnabled(false);
+        // The list is read again: a new title may move the item, and the
+        // pages and the navigator show titles.
+        OrganiseItems(false);
+        const QString key = ItemList().PageKeyFor(ItemList().PositionOf(itemId));
+        if (!key.isEmpty()) {
+            ChangePage(key, false);
+        }
+        QApplication::processEvents();
+        if (scroller_) {
+            scroller_->ForceChooseItem(itemId, false);
+        }
+        setEnabled(true);
+    });
 }
 
 void frmMain::OpenMedia(qint32 itemId, int startTab) {
     Guarded(kModule, "OpenMedia", [this, itemId, startTab] {
+        // The item is read again when the window closes, which would drop
+        // unsaved edits.
+        if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+            return;
+        }
         auto* media = new frmMedia(this);
         media->setAttribute(Qt::WA_DeleteOnClose);
         media->SetChattel(itemId);
@@ -1036,7 +1046,7 @@ void frmMain::OpenMedia(qint32 itemId, int startTab) {
             if (itemForm_) {
                 itemForm_->ReloadItem();
             }
-            RefreshOpenPage(itemId);
+            ShowItem(itemId);
         });
         media->open();
     });

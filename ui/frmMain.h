@@ -112,7 +112,8 @@ private:
     void OpenMedia(qint32 itemId, int startTab = 0);
     void ShowFullScreen(qint32 photographId);
     void DeleteCurrentItem();
-    void RefreshOpenPage(qint32 itemId);
+    // Rebuilds the list, opens the item's page and chooses the item there.
+    void ShowItem(qint32 itemId);
     QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
     void BuildMenus();
     void BuildToolbar();

@@ -4,8 +4,10 @@
 //   gaugemark-bench-files --smoke   a small database, checking only that each
 //                                   step works
 //
-// Measures the check made before every start (and the whole open around it).
-// Each line reads NAME ms=<median> runs=<n>.
+// Measures the check made before every start (and the whole open around it),
+// the backup taken when the program closes after a change with the thinning
+// after it, and the full check of a backup. Each line reads
+// NAME ms=<median> runs=<n>.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
 #include "core/AppState.h"
+#include "core/BackupStore.h"
 #include "core/Connection.h"
 #include "core/DatabaseCheck.h"
 #include "core/MessageService.h"
@@ -70,5 +73,30 @@ int main(int argc, char** argv) {
     }
     Report("start_check", check);
     Report("start_open_total", open);
+
+    // At close: the program's own connection is copied, then old copies thinned.
+    BackupStore store(home.path());
+    std::vector<double> backup;
+    std::vector<double> thin;
+    {
+        auto db = OpenDatabaseFile(path);
+        for (int i = 0; i < runs; ++i) {
+            db->Execute(QStringLiteral("UPDATE Items SET Title = Title || '.' WHERE ID = 1"));
+            backup.push_back(TimeMs([&] { store.Backup(BackupStore::Kind::Automatic, db.get()); }));
+            thin.push_back(TimeMs([&] { store.Thin(); }));
+        }
+    }
+    Report("close_backup", backup);
+    Report("close_thin", thin);
+    const QList<BackupStore::Entry> kept = store.List();
+    if (kept.isEmpty() || kept.first().items <= 0) {
+        Fail("no readable backup was kept");
+    }
+    std::vector<double> verify{TimeMs([&] {
+        if (!BackupStore::Verify(kept.first().path).Ok()) {
+            Fail("a fresh backup failed its check");
+        }
+    })};
+    Report("verify_backup", verify);
     return 0;
 }

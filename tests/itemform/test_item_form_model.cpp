@@ -139,43 +139,45 @@ void TestItemFormModel::pageChangesGoIntoTheItem_data() {
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
+    // Whether the value differs from the stored one: the item is archived.
+    QTest::addColumn<bool>("changes");
 
     QTest::newRow("title") << "f_title"
                            << "  Mallard " << false << "Title"
-                           << "Mallard";
+                           << "Mallard" << true;
     QTest::newRow("depth") << "f_dimensionsdepth"
                            << " 7.5 " << false << "DimensionsDepth"
-                           << "7.5";
+                           << "7.5" << true;
     QTest::newRow("empty depth is 0") << "f_dimensionsdepth"
                                       << "" << false << "DimensionsDepth"
-                                      << "0";
+                                      << "0" << true;
     QTest::newRow("letters leave the depth") << "f_dimensionsdepth"
                                              << "12a" << false << "DimensionsDepth"
-                                             << "3";
+                                             << "3" << true;
     QTest::newRow("date") << "f_originaldate"
                           << "3/4/2005" << false << "OriginalDate"
-                          << "20050403";
+                          << "20050403" << true;
     QTest::newRow("cleared date is a blank") << "f_originaldate"
                                              << "  " << false << "OriginalDate"
-                                             << " ";
+                                             << " " << true;
     QTest::newRow("units") << "f_dimensionsunits"
                            << "4" << false << "DimensionsUnits"
-                           << "E";
+                           << "E" << true;
     QTest::newRow("lookup") << "f_worktype"
                             << "9" << false << "Medium"
-                            << "9";
-    QTest::newRow("archived") << "f_statusarchive"
-                              << "on" << true << "Archived"
-                              << "1";
+                            << "9" << true;
+    QTest::newRow("archived again") << "f_statusarchive"
+                                    << "on" << true << "Archived"
+                                    << "1" << false;
     QTest::newRow("live") << "f_statuslive"
                           << "on" << true << "Archived"
-                          << "0";
+                          << "0" << true;
     QTest::newRow("annual") << "f_originaldateannual"
                             << "on" << true << "OriginalDateAnnual"
-                            << "1";
+                            << "1" << true;
     QTest::newRow("notes") << "f_chattelsaledetails"
                            << "sold " << false << "SaleDetails"
-                           << "sold";
+                           << "sold" << true;
 }
 
 void TestItemFormModel::pageChangesGoIntoTheItem() {
@@ -194,9 +196,10 @@ void TestItemFormModel::pageChangesGoIntoTheItem() {
     QSignalSpy state(&model, &ItemFormModel::ApplyStateChanged);
     QVERIFY(model.LoadItem(id));
     model.PopulateForm();
+    QFETCH(bool, changes);
     model.FieldChanged(element, value, checked);
-    QVERIFY(model.ApplyEnabled());
-    QCOMPARE(state.constLast().first().toBool(), true);
+    QCOMPARE(model.ApplyEnabled(), changes);
+    QCOMPARE(state.constLast().first().toBool(), changes);
     // Only the value that read well is saved: the letters are refused below,
     // so save the item directly to see what it holds.
     model.GetCurrentChattel()->ApplyEdit();

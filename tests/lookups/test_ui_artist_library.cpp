@@ -3,19 +3,24 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "DateInputCases.h"
 #include "TestHome.h"
+#include "Wait.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "records/frmArtistLibrary.h"
+#include "search/frmReportDisplay.h"
 
 namespace {
 qint32 AddMaker(qint32 collection, const QString& name, const QString& from = "19010301",
@@ -72,6 +77,8 @@ private Q_SLOTS:
     void emptyLibraryAndFailures();
     void fromDateAsTyped_data();
     void fromDateAsTyped();
+    void printShowsTheShownMaker_data();
+    void printShowsTheShownMaker();
 };
 
 void TestArtistLibrary::opensOnTheRightMaker_data() {
@@ -319,7 +326,7 @@ void TestArtistLibrary::emptyLibraryAndFailures() {
     form.cmdBrowsePicture_Click();
     QVERIFY(MessageService::Instance().History().isEmpty());
 
-    // Printing waits for the report engine: present, never a pretend action.
+    // Nothing shown, nothing to print.
     auto* print = Control<QPushButton>(form, "cmdPrint");
     QVERIFY(!print->isEnabled());
     for (const char* name : {"cmdNew", "cmdApply", "cmdRemove", "cmdBrowsePicture"}) {
@@ -380,6 +387,51 @@ void TestArtistLibrary::fromDateAsTyped() {
     QCOMPARE(from->text(), FormatStoredDate(stored));
     QCOMPARE(Control<QLabel>(form, "lblDates")->text(),
              FormatStoredDate(stored) + " - " + FormatDate(QDate(2010, 1, 1)));
+}
+
+void TestArtistLibrary::printShowsTheShownMaker_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_GB") << "en_GB";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_DE") << "de_DE";
+}
+
+// The shown maker, as stored, with its dates as the user reads them; the
+// other makers of the collection and of other collections stay out.
+void TestArtistLibrary::printShowsTheShownMaker() {
+    QFETCH(QString, locale);
+    TestHome home;
+    QLocale::setDefault(QLocale(locale));
+    App().CurrentCollectionID = 1;
+    AddMaker(1, "Bassett-Lowke");
+    const qint32 shown = AddMaker(1, "Hornby <Dublo> & Co", "19380601", "19641231");
+    AddMaker(2, "Elsewhere");
+    App().Db().Execute("UPDATE Artists SET Description = 'Three-rail, then two-rail' WHERE ID = ?",
+                       {shown});
+    frmArtistLibrary form;
+    form.SetChattelSelectedID(shown);
+    form.PopulateArtists();
+    form.show();
+    QTest::mouseClick(Control<QPushButton>(form, "cmdPrint"), Qt::LeftButton);
+    auto* viewer = form.findChild<frmReportDisplay*>("frmReportDisplay");
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(WaitUntil([&] { return viewer->IsReady(); }));
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(viewer->PdfFile()), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    QString text = pdf.getAllText(0).text();
+    text.remove(QRegularExpression("[\\s\\x{00A0}]"));
+    const auto has = [&](QString expected) {
+        return text.contains(expected.remove(QRegularExpression("\\s")));
+    };
+    QVERIFY(has("Gaugemark - Library"));
+    QVERIFY(has("Hornby <Dublo> & Co"));
+    QVERIFY(has(Short(QDate(1938, 6, 1)) + " - " + Short(QDate(1964, 12, 31))));
+    QVERIFY(has("Three-rail, then two-rail"));
+    QVERIFY(!has("Bassett-Lowke"));
+    QVERIFY(!has("Elsewhere"));
+    viewer->close();
+    QVERIFY(MessageService::Instance().Errors().isEmpty());
 }
 
 QTEST_MAIN(TestArtistLibrary)
