@@ -1,25 +1,14 @@
 #include "media/frmAddMedia.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "media/AddFileForm.h"
 #include "media/CClips.h"
 #include "media/CDocuments.h"
 #include "widgets/FormColour.h"
-
-namespace {
-QLineEdit* NewLine(QWidget* parent, const char* name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-}  // namespace
 
 QString frmAddMedia::BrowseTitle(Kind kind) {
     return kind == Document ? QStringLiteral("Open Document")
@@ -40,43 +29,17 @@ frmAddMedia::frmAddMedia(Kind kind, QWidget* parent) : QDialog(parent), kind_(ki
     setWindowTitle(kind == Document ? QStringLiteral("Add Document")
                                     : QStringLiteral("Add Audio/Video Clip"));
     setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    txtTitle_ = NewLine(this, "txtTitle", MediaFile::kTitleWidth);
-    form->addRow(QStringLiteral("Title:"), txtTitle_);
+    AddFileForm form(this);
+    txtTitle_ = form.AddLine("txtTitle", QStringLiteral("Title:"), MediaFile::kTitleWidth);
     if (kind == Document) {
-        txtType_ = NewLine(this, "txtType", CDocument::kTypeWidth);
-        form->addRow(QStringLiteral("Type:"), txtType_);
+        txtType_ = form.AddLine("txtType", QStringLiteral("Type:"), CDocument::kTypeWidth);
     }
-    txtDescription_ = NewLine(this, "txtDescription", MediaFile::kDescriptionWidth);
-    form->addRow(QStringLiteral("Description:"), txtDescription_);
-    // The path comes only from the file dialog, where its length is checked.
-    txtPath_ = new QLineEdit(this);
-    txtPath_->setObjectName(QStringLiteral("txtPath"));
-    txtPath_->setReadOnly(true);
-    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
-    browse->setObjectName(QStringLiteral("cmdBrowse"));
-    auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(txtPath_, 1);
-    pathRow->addWidget(browse);
-    form->addRow(QStringLiteral("File:"), pathRow);
-    layout->addLayout(form);
-
-    auto* apply = new QPushButton(QStringLiteral("OK"), this);
-    apply->setObjectName(QStringLiteral("cmdApply"));
-    apply->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(apply);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(browse, &QPushButton::clicked, this, &frmAddMedia::cmdBrowse_Click);
-    connect(apply, &QPushButton::clicked, this, &frmAddMedia::cmdApply_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(480, 200);
+    txtDescription_ = form.AddLine("txtDescription", QStringLiteral("Description:"),
+                                   MediaFile::kDescriptionWidth);
+    form.Finish(QStringLiteral("File:"));
+    txtPath_ = form.path;
+    connect(form.browse, &QPushButton::clicked, this, &frmAddMedia::cmdBrowse_Click);
+    connect(form.apply, &QPushButton::clicked, this, &frmAddMedia::cmdApply_Click);
     ApplyFormColour(this);
 }
 
