@@ -8,6 +8,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/CloseMark.h"
 #include "core/Connection.h"
 #include "core/DatabaseCheck.h"
 #include "core/ErrorHandling.h"
@@ -70,7 +71,9 @@ std::unique_ptr<Connection> OpenDatabaseFile(const QString& path) {
     }
     // Look before touching: the check reads without changing anything, so a
     // refused file and its folder stay exactly as they were.
-    const DatabaseCheck::Result check = DatabaseCheck::Inspect(path);
+    const DatabaseCheck::Result check =
+        DatabaseCheck::Inspect(path, CloseMark::Matches(path) ? DatabaseCheck::Depth::Quick
+                                                              : DatabaseCheck::Depth::Thorough);
     if (!check.Ok()) {
         throw AppError(check.verdict == DatabaseCheck::Verdict::Damaged ? AppError::kDatabaseDamaged
                                                                         : AppError::kDatabase,
@@ -92,6 +95,7 @@ std::unique_ptr<Connection> OpenDatabaseFile(const QString& path) {
     }
     UseSafeJournal(*db);
     Schema::Upgrade(*db);
+    CloseMark::Clear(path);
     return db;
 }
 

@@ -13,40 +13,12 @@
 #include "core/ErrorHandling.h"
 #include "core/Recordset.h"
 #include "search/CReports.h"
+#include "search/InventoryColumns.h"
 #include "search/frmReportDisplay.h"
 
 namespace {
 const char kModule[] = "frmCustomInventory";
 
-struct Column {
-    const char* field;         // column of the inventory query
-    const char* captionField;  // field whose caption names it
-    const char* fallback;
-    bool chosen;
-};
-const Column kColumns[] = {
-    {"InventoryNumber", "InventoryNumber", "Inventory Number", true},
-    {"Title", "Title", "Title", true},
-    {"Artist", "Artist", "Maker", true},
-    {"Category", "Category", "Category", true},
-    {"SubCategory", "SubCategory", "Sub Category", false},
-    {"Medium", "Medium", "Medium", false},
-    {"Location", "Location", "Location", true},
-    {"AlarmCode", "AlarmCode", "Alarm Code", false},
-    {"OriginalDate", "OriginalDate", "Date", false},
-    {"OriginalDateAnnual", "OriginalDateApprox", "Approximate Date", false},
-    {"DimensionsHeight", "DimensionsHeight", "Height", false},
-    {"DimensionsWidth", "DimensionsWidth", "Width", false},
-    {"DimensionsDepth", "DimensionsDepth", "Depth", false},
-    {"DimensionsUnits", "DimensionsUnits", "Units", false},
-    {"DimensionsDetails", "DimensionsDetails", "Dimension Details", false},
-    {"GeneralNotes", "GeneralNotes", "Notes", false},
-    {"HistoryNotes", "HistoryNotes", "History", false},
-    {"SaleDetails", "SaleDetails", "Sale Details", false},
-    {"Signed", "Signed", "Signed", false},
-    {"Archived", "Archived", "Archived", false},
-    {"TrueAmount", "", "Present Valuation", true},
-};
 }  // namespace
 
 frmCustomInventory::frmCustomInventory(QWidget* parent)
@@ -102,21 +74,11 @@ void frmCustomInventory::Load(const CReport& source) {
         report_->CustomDate = source.CustomDate;
         report_->CollectionID = source.CollectionID;
         report_->SetSQL(source.SQL(), source.SQLParameters());
-        QHash<QString, QString> captions;
-        Recordset rs = App().Db().OpenRecordset(
-            QStringLiteral("SELECT FieldName, Caption FROM Captions WHERE CollectionID = ?"),
-            {source.CollectionID});
-        for (; !rs.AtEnd(); rs.MoveNext()) {
-            captions.insert(rs.Field(0).toString().toCaseFolded(), rs.Field(1).toString());
-        }
         const QSignalBlocker block(lstFields_);
         lstFields_->clear();
-        for (const Column& column : kColumns) {
-            const QString caption =
-                captions.value(QString::fromLatin1(column.captionField).toCaseFolded());
-            auto* row = new QListWidgetItem(
-                caption.isEmpty() ? QString::fromLatin1(column.fallback) : caption, lstFields_);
-            row->setData(Qt::UserRole, QString::fromLatin1(column.field));
+        for (const InventoryColumn& column : InventoryColumns(source.CollectionID)) {
+            auto* row = new QListWidgetItem(column.caption, lstFields_);
+            row->setData(Qt::UserRole, column.field);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(column.chosen ? Qt::Checked : Qt::Unchecked);
         }

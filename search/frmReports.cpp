@@ -21,6 +21,7 @@
 #include "core/Recordset.h"
 #include "search/CFilter.h"
 #include "search/CReports.h"
+#include "search/ReportCatalogue.h"
 #include "search/ReportSql.h"
 #include "search/frmCustomInventory.h"
 #include "search/frmReportDisplay.h"
@@ -29,62 +30,6 @@ namespace {
 const char kModule[] = "frmReports";
 const QString kTitlePrefix = QStringLiteral("Gaugemark - ");
 
-using Labels = QList<QPair<QString, QString>>;  // field, label
-
-bool IsSummary(const QString& name) {
-    return name == QLatin1String("Summary") || name == QLatin1String("Layout Summary") ||
-           name == QLatin1String("Spotting Summary") || name == QLatin1String("Spotted Summary");
-}
-
-QStringList OfferedFor(int type) {
-    switch (type) {
-        case 1:
-            return {"Layout Summary", "Custom Inventory", "Costs", "Library"};
-        case 2:
-            return {"Spotting Summary", "Custom Inventory", "Costs", "Library"};
-        case 3:
-            return {"Spotted Summary", "Custom Inventory", "Detail", "List", "Costs", "Library"};
-        default:
-            return {"Summary", "Custom Inventory",  "Detail",           "List", "Costs",
-                    "Library", "Valuation History", "Current Valuation"};
-    }
-}
-
-const Labels kSummaryLabels = {
-    {"Category", "lblCategory"},
-    {"SubCategory", "lblSubCategory"},
-    {"Location", "lblLocation"},
-    {"AlarmCode", "lblAlarmCode"},
-    {"DimensionsHeight", "lblDimensionsHeight"},
-    {"DimensionsWidth", "lblDimensionsWidth"},
-    {"DimensionsDepth", "lblDimensionsDepth"},
-    {"DimensionsUnits", "lblDimensions"},
-    {"GeneralNotes", "lblNotes"},
-    {"InventoryNumber", "lblInventoryNumber"},
-    {"HistoryNotes", "lblHistory"},
-    {"SaleDetails", "lblSaleDetails"},
-    {"DimensionsDetails", "lblDimensionDetails"},
-    {"Signed", "lblSigned"},
-    {"Artist", "lblArtist"},
-    {"Medium", "lblMedium"},
-};
-const Labels kDetailLabels = {
-    {"Category", "lblCategory"},
-    {"SubCategory", "lblSubCategory"},
-    {"Location", "lblLocation"},
-    {"AlarmCode", "lblAlarmCode"},
-    {"DimensionsHeight", "lblDimensionsHeight"},
-    {"DimensionsWidth", "lblDimensionsWidth"},
-    {"DimensionsDepth", "lblDimensionsDepth"},
-    {"DimensionsUnits", "lblDimensions"},
-    {"GeneralNotes", "lblNotes"},
-    {"InventoryNumber", "lblInventoryNumber"},
-    {"OriginalDate", "lblOriginalDate"},
-    {"Artist", "lblArtist"},
-};
-const Labels kListLabels = {{"Title", "lblTitle"}, {"Location", "lblLocation"}};
-const Labels kValuationLabels = {{"GeneralNotes", "lblNotes"},
-                                 {"InventoryNumber", "lblInventoryNumber"}};
 }  // namespace
 
 frmReports::frmReports(QWidget* parent) : QDialog(parent), reports_(std::make_unique<CReports>()) {
@@ -178,7 +123,7 @@ void frmReports::Form_Load() {
     Guarded(kModule, "Form_Load", [this] {
         reports_->MainAppPath = App().HomeFolder;
         reports_->FunctionType = CollectionType();
-        const QStringList offered = OfferedFor(CollectionType());
+        const QStringList offered = ReportCatalogue::OfferedFor(CollectionType());
         lstReport_->clear();
         for (const auto& report : reports_->Reports()) {
             if (!offered.contains(report->Name())) {
@@ -255,7 +200,7 @@ void frmReports::lstReport_Click() {
                 scopeEnabled;
         };
         Options o{kTitlePrefix + name, false, true, false, true, false, true, true};
-        if (IsSummary(name)) {
+        if (ReportCatalogue::IsSummary(name)) {
             o = {kTitlePrefix + QStringLiteral("Summary"),
                  true,
                  true,
@@ -311,53 +256,43 @@ void frmReports::chkHidePics_Click() {
     }
 }
 
-void frmReports::ApplyCaptions(CReport& report, const Labels& labels) {
-    Recordset rs = App().Db().OpenRecordset(
-        QStringLiteral("SELECT FieldName, Caption FROM Captions WHERE CollectionID = ?"),
-        {App().CurrentCollectionID});
-    QHash<QString, QString> captions;
-    for (; !rs.AtEnd(); rs.MoveNext()) {
-        captions.insert(rs.Field(0).toString().toCaseFolded(), rs.Field(1).toString());
-    }
-    for (const auto& [field, label] : labels) {
-        const auto found = captions.constFind(field.toCaseFolded());
-        if (found != captions.constEnd()) {
-            report.Report()[label].Text = found.value() + QLatin1Char(':');
-        }
-    }
-}
-
 void frmReports::cmdDisplay_Click() {
     Guarded(kModule, "cmdDisplay_Click", [this] {
-        const int type = CollectionType();
-        const QString selected = SelectedName();
-        QString name = selected;
-        if (selected.isEmpty() || (IsSummary(selected) && chkHidePics_->isChecked())) {
-            name = ReportSql::SummaryWithoutPictures(type);
-        } else if (selected == QLatin1String("Library") && chkHidePics_->isChecked()) {
-            name = QStringLiteral("Library without pictures");
+        const qint32 collection = App().CurrentCollectionID;
+        ReportCatalogue::Choice choice;
+        choice.selected = SelectedName();
+        choice.title = txtReportTitle_->text();
+        choice.newPage = chkNewPage_->isChecked();
+        choice.hidePictures = chkHidePics_->isChecked();
+        choice.hideValuations = chkHideValuations_->isChecked();
+        choice.ordered = cmbOrderBy_->isEnabled();
+        choice.sortCode = cmbOrderBy_->currentData().toInt();
+        choice.direction = App().SortDirection;
+        if (choice.selected == QLatin1String("Custom Inventory")) {
+            // The inventory's own window takes the current item, whatever
+            // the scope options show.
+            App().PrintFromMainWindow = false;
+            choice.scope.kind = ReportSql::Scope::Kind::CurrentItem;
+            choice.scope.currentItem = currentItem_;
+        } else if (App().PrintFromMainWindow && optSelection_->isChecked() && currentItem_ > 0) {
+            choice.scope.kind = ReportSql::Scope::Kind::CurrentItem;
+            choice.scope.currentItem = currentItem_;
+        } else if (DisplayedFromSearchForm && optSelection_->isChecked()) {
+            choice.scope.kind = ReportSql::Scope::Kind::Selection;
+            choice.scope.selected = selected_;
         }
-        CReport* report = reports_->Item(name);
+        CReport* report = ReportCatalogue::Prepare(*reports_, choice, collection, CollectionType());
         if (!report) {
             return;
         }
         last_ = report;
-        report->SQLConnectionObject = &App().Db();
-        report->CustomDate = QStringLiteral("Short Date");
-        const qint32 collection = App().CurrentCollectionID;
-
         if (report->ReportKind() == CReport::Kind::CustomInventory) {
-            App().PrintFromMainWindow = false;
             report->UseSearchForm = false;
             report->ItemsSelected = true;
-            report->InventoryWhereParameters.clear();
-            ReportSql::Scope scope;
-            scope.kind = ReportSql::Scope::Kind::CurrentItem;
-            scope.currentItem = currentItem_;
-            report->SQLInventoryWhereClause =
-                ReportSql::RowCondition(collection, scope, report->InventoryWhereParameters);
-            report->CollectionID = collection;
             report->AscDesc = App().SortDirection;
+            report->InventoryWhereParameters.clear();
+            report->SQLInventoryWhereClause =
+                ReportSql::RowCondition(collection, choice.scope, report->InventoryWhereParameters);
             report->SetInventorySQL(ReportSql::CustomInventorySelect() + ReportSql::ItemFrom());
             report->InitialiseInventoryForm();
             auto* inventory = new frmCustomInventory(parentWidget());
@@ -367,69 +302,6 @@ void frmReports::cmdDisplay_Click() {
             inventory->open();
             done(QDialog::Accepted);
             return;
-        }
-
-        ReportSql::Scope scope;
-        if (App().PrintFromMainWindow && optSelection_->isChecked() && currentItem_ > 0) {
-            scope.kind = ReportSql::Scope::Kind::CurrentItem;
-            scope.currentItem = currentItem_;
-        } else if (DisplayedFromSearchForm && optSelection_->isChecked()) {
-            scope.kind = ReportSql::Scope::Kind::Selection;
-            scope.selected = selected_;
-        }
-        QVariantList params;
-        QString where = ReportSql::RowCondition(collection, scope, params);
-        if (cmbOrderBy_->isEnabled()) {
-            where +=
-                ReportSql::OrderClause(cmbOrderBy_->currentData().toInt(), App().SortDirection);
-        }
-        ReportLayout& layout = report->Report();
-        layout[QStringLiteral("lblReportTitle")].Text = txtReportTitle_->text();
-        layout[QStringLiteral("Detail")].NewPage = chkNewPage_->isChecked() ? 2 : 0;
-        const bool hideValuations = chkHideValuations_->isChecked();
-        const auto hide = [&](const QStringList& members) {
-            if (hideValuations) {
-                for (const QString& member : members) {
-                    layout[member].Visible = false;
-                }
-            }
-        };
-        const QString itemSql = ReportSql::ItemSelect() + ReportSql::ItemFrom() + where;
-        switch (report->ReportKind()) {
-            case CReport::Kind::Summary: {
-                ApplyCaptions(*report, kSummaryLabels);
-                QStringList parts = {"Subreport1",         "lblVHDate",    "lblVHType",
-                                     "lblVHAmount",        "lblVHCurrent", "lineVH",
-                                     "lblValuationHistory"};
-                if (type >= 1 && type <= 3) {
-                    parts << QStringLiteral("lblItems");
-                }
-                hide(parts);
-                report->SetSQL(itemSql, params);
-                break;
-            }
-            case CReport::Kind::Detail:
-                ApplyCaptions(*report, kDetailLabels);
-                hide({"lblValuation", "txtValue", "GroupFooter1"});
-                report->SetSQL(itemSql, params);
-                break;
-            case CReport::Kind::List:
-                ApplyCaptions(*report, kListLabels);
-                hide({"lblValuation", "txtValue", "GroupFooter1"});
-                report->SetSQL(itemSql, params);
-                break;
-            case CReport::Kind::Library:
-                report->SetSQL(ReportSql::LibrarySql(), {collection});
-                break;
-            case CReport::Kind::NotAvailable:
-                if (name == QLatin1String("Valuation History") ||
-                    name == QLatin1String("Current Valuation")) {
-                    ApplyCaptions(*report, kValuationLabels);
-                }
-                report->SetSQL(itemSql, params);
-                break;
-            case CReport::Kind::CustomInventory:
-                break;
         }
         ShowReport(*report);
     });

@@ -45,7 +45,6 @@ private:
     void chkHidePics_Click();
     QString SelectedName() const;
     int CollectionType() const;
-    void ApplyCaptions(CReport& report, const QList<QPair<QString, QString>>& labels);
     void ShowReport(CReport& report);
 
     std::unique_ptr<CReports> reports_;

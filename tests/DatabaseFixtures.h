@@ -47,6 +47,20 @@ inline void DamageTable(const QString& path, const QString& table) {
     }
 }
 
+// Changes one stored value in place without touching the page structure, so
+// that only matching the table against its indexes can tell.
+inline void ChangeStoredBytes(const QString& path, const QByteArray& from, const QByteArray& to) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf(from);
+    if (at >= 0 && file.seek(at)) {
+        file.write(to);
+    }
+}
+
 // Every file of a folder with a digest of its contents, to show that nothing
 // was made, removed or changed. The instance lock is left out: it belongs to
 // the run, not to the folder.

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 
 #include "DatabaseFixtures.h"
 #include "TestHome.h"
+#include "Windows.h"
 #include "core/AppState.h"
 #include "core/BackupStore.h"
 #include "core/DatabaseCheck.h"
@@ -18,14 +20,6 @@ namespace {
 const QString kShutDown =
     "There was an error establishing the database connection.\r\n\r\nGaugemark will now shut "
     "down.";
-
-int MainWindowCount() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        count += qobject_cast<frmMain*>(w) != nullptr;
-    }
-    return count;
-}
 
 StartupSequence::Result StartProgram(StartupSequence& startup) {
     startup.SetScreenWidth(1024);
@@ -51,6 +45,7 @@ private Q_SLOTS:
     void interruptedFirstStartsRecover();
     void refusedFilesStopStartUntouched_data();
     void refusedFilesStopStartUntouched();
+    void changedAfterACleanCloseIsCheckedInFull();
     void damagedFileOffersNewestGoodBackup_data();
     void damagedFileOffersNewestGoodBackup();
     void fileInUseIsRefusedAtStart();
@@ -59,15 +54,7 @@ private Q_SLOTS:
 };
 
 void TestFileSafety::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget()) {
-            windows.append(w);
-        }
-    }
-    for (const QPointer<QWidget>& w : windows) {
-        delete w.data();
-    }
+    DeleteTopLevelWindows();
     App().IsBusy = false;
     App().IsLoading = false;
 }
@@ -129,6 +116,10 @@ void TestFileSafety::refusedFilesStopStartUntouched_data() {
     QTest::newRow("bad block in an index") << ""
                                            << "ix_Items_CollectionID"
                                            << "is damaged: ";
+    QTest::newRow("item no longer matching its index")
+        << ""
+        << "row text"
+        << "is damaged: row 179 missing from index ix_Items_CollectionID";
     QTest::newRow("no Items table") << "DROP TABLE Items"
                                     << ""
                                     << "is damaged: the table Items is missing.";
@@ -155,7 +146,10 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     if (!script.isEmpty()) {
         Tamper(home.DatabasePath(), script);
     }
-    if (!damagedTable.isEmpty()) {
+    if (damagedTable == "row text") {
+        // The table row of item 179 is followed by its notes; its index entry is not.
+        ChangeStoredBytes(home.DatabasePath(), "Item 179nnnnnnnn", "Item 178");
+    } else if (!damagedTable.isEmpty()) {
         DamageTable(home.DatabasePath(), damagedTable);
     }
     const auto before = FolderSnapshot(home.Path());
@@ -170,8 +164,30 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     QVERIFY(history[0].text.contains(QDir::toNativeSeparators(home.DatabasePath())));
     QCOMPARE(history[1].title, QString("Database Error"));
     QCOMPARE(history[1].text, kShutDown);
-    QCOMPARE(MainWindowCount(), 0);
+    QCOMPARE(TopLevelCount<frmMain>(), 0);
     QCOMPARE(FolderSnapshot(home.Path()), before);
+}
+
+// A clean close lets the next start make the quick check only while the file
+// stays exactly as it was left; a change by anything else earns the full one.
+void TestFileSafety::changedAfterACleanCloseIsCheckedInFull() {
+    TestHome home(false);
+    MakeDatabase(home.DatabasePath(), 300);
+    {
+        StartupSequence startup;
+        QCOMPARE(StartProgram(startup), StartupSequence::Result::Started);
+        QTest::mouseClick(startup.MainWindow()->findChild<QPushButton*>("cmdButton7"),
+                          Qt::LeftButton);
+    }
+    cleanup();
+    QVERIFY(QFile::exists(home.DatabasePath() + ".closed"));
+    ChangeStoredBytes(home.DatabasePath(), "Item 179nnnnnnnn", "Item 178");
+
+    StartupSequence startup;
+    QCOMPARE(StartProgram(startup), StartupSequence::Result::Failed);
+    const auto& history = MessageService::Instance().History();
+    QCOMPARE(history.size(), 2);
+    QVERIFY2(history[0].text.contains("row 179 missing from index"), qPrintable(history[0].text));
 }
 
 void TestFileSafety::damagedFileOffersNewestGoodBackup_data() {
@@ -239,7 +255,7 @@ void TestFileSafety::fileInUseIsRefusedAtStart() {
         QCOMPARE(history[0].title, QString("Database Error"));
         QVERIFY2(history[0].text.contains("is in use by another program"),
                  qPrintable(history[0].text));
-        QCOMPARE(MainWindowCount(), 0);
+        QCOMPARE(TopLevelCount<frmMain>(), 0);
         QVERIFY(MessageService::Instance().Errors().isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/AppState.h"
+#include "core/CloseMark.h"
 #include "core/RollingBackup.h"
 
 void UnloadAllForms() {
@@ -33,7 +34,11 @@ void UnloadAllForms() {
     } catch (...) {
     }
     try {
+        const QString database = App().HasDb() ? App().Db().Path() : QString();
         App().ChattelsConnection.reset();
+        if (!database.isEmpty()) {
+            CloseMark::Record(database);
+        }
     } catch (...) {
     }
 }

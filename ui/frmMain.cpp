@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -148,6 +149,12 @@ frmMain::frmMain(QWidget* parent)
             }
             done();
         });
+    connect(&ItemList(), &CItemList::ProgressText, this, [this](const QString& text) {
+        // Painted at once: the page is read before the window gets back to
+        // its events.
+        statusBar()->showMessage(text);
+        statusBar()->repaint();
+    });
     resize(1024, 720);
     Form_Load();
 }
@@ -503,9 +510,11 @@ void frmMain::Dispatch(const QString& toolName) {
             if (CheckIfItemNeedsSaved() != QStringLiteral("Cancel")) {
                 ChangePage(toolName);
             } else {
-                // The navigator shows the refused page chosen; the open one
-                // stays.
-                navigator_->Select(ItemList().OpenPageKey());
+                // The click that was refused has chosen its page in the
+                // navigator; once it is over, the open page is chosen again.
+                QMetaObject::invokeMethod(
+                    navigator_, [this] { navigator_->Select(ItemList().OpenPageKey()); },
+                    Qt::QueuedConnection);
             }
             return;
         }
@@ -806,6 +815,7 @@ void frmMain::RebuildPagesMenu() {
 void frmMain::ChangePage(const QString& key, bool chooseFirst) {
     Guarded(kModule, "ChangePage", [this, &key, chooseFirst] {
         *openPage_ = ItemList().OpenPage(key);
+        statusBar()->clearMessage();
         navigator_->Select(key);
         if (scroller_) {
             scroller_->ShowPage(*openPage_, chooseFirst);
@@ -999,6 +1009,8 @@ void frmMain::EnsureItemViews() {
         OrganiseItems(true);
         if (ItemList().IsEmpty()) {
             itemForm_->Initialise();
+            // Empty again: the guide is offered as for a new collection.
+            frmGettingStarted::DisplayGettingStarted(this, false);
         }
     });
 }
@@ -1023,7 +1035,10 @@ void frmMain::ShowItem(qint32 itemId) {
         if (!key.isEmpty()) {
             ChangePage(key, false);
         }
-        QApplication::processEvents();
+        // No pending events are run here: this is reached from windows'
+        // closing signals, and running them would delete such a window
+        // before its other listeners heard it close. The page takes what
+        // is asked of it in order.
         if (scroller_) {
             scroller_->ForceChooseItem(itemId, false);
         }

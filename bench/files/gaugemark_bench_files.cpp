@@ -4,7 +4,7 @@
 //   gaugemark-bench-files --smoke   a small database, checking only that each
 //                                   step works
 //
-// Measures the check made before every start (and the whole open around it),
+// Measures the checks made before a start (and the whole open around them),
 // the backup taken when the program closes after a change with the thinning
 // after it, and the full check of a backup. Each line reads
 // NAME ms=<median> runs=<n>.
@@ -21,6 +21,7 @@
 #include "BenchTiming.h"
 #include "core/AppState.h"
 #include "core/BackupStore.h"
+#include "core/CloseMark.h"
 #include "core/Connection.h"
 #include "core/DatabaseCheck.h"
 #include "core/MessageService.h"
@@ -61,18 +62,31 @@ int main(int argc, char** argv) {
                  static_cast<double>(QFileInfo(path).size()) / 1.0e6);
     const int runs = smoke ? 2 : 7;
 
-    std::vector<double> check;
-    std::vector<double> open;
+    // The quick check serves a file exactly as the program closed it; any
+    // other file gets the full one.
+    std::vector<double> quick;
+    std::vector<double> full;
+    std::vector<double> openAfterClose;
+    std::vector<double> openOtherwise;
     for (int i = 0; i < runs; ++i) {
-        check.push_back(TimeMs([&] {
-            if (!DatabaseCheck::Inspect(path).Ok()) {
+        quick.push_back(TimeMs([&] {
+            if (!DatabaseCheck::Inspect(path, DatabaseCheck::Depth::Quick).Ok()) {
                 Fail("the check refused a good file");
             }
         }));
-        open.push_back(TimeMs([&] { OpenDatabaseFile(path); }));
+        full.push_back(TimeMs([&] {
+            if (!DatabaseCheck::Inspect(path, DatabaseCheck::Depth::Thorough).Ok()) {
+                Fail("the full check refused a good file");
+            }
+        }));
+        CloseMark::Record(path);
+        openAfterClose.push_back(TimeMs([&] { OpenDatabaseFile(path); }));
+        openOtherwise.push_back(TimeMs([&] { OpenDatabaseFile(path); }));
     }
-    Report("start_check", check);
-    Report("start_open_total", open);
+    Report("start_check_quick", quick);
+    Report("start_check_full", full);
+    Report("start_open_after_clean_close", openAfterClose);
+    Report("start_open_otherwise", openOtherwise);
 
     // At close: the program's own connection is copied, then old copies thinned.
     BackupStore store(home.path());

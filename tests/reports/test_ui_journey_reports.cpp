@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "MainWindowSteps.h"
+#include "ReportFiles.h"
 #include "ReportFixture.h"
 #include "TestHome.h"
 #include "core/HomeFolder.h"

@@ -3,6 +3,7 @@
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
+#include "ReportFiles.h"
 #include "ReportFixture.h"
 #include "TestHome.h"
 #include "core/DateText.h"

@@ -4,17 +4,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "ReportFiles.h"
 #include "ReportFixture.h"
 #include "TestHome.h"
 #include "Wait.h"
 #include "core/MessageService.h"
 #include "search/CReport.h"
+#include "search/frmCustomInventory.h"
 #include "search/frmReportDisplay.h"
 #include "search/frmReports.h"
 
@@ -54,6 +58,20 @@ void Choose(frmReports* form, const QString& name) {
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     const QRect rect = list->visualItemRect(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+template <class T>
+T* Shown(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) {
+            return qobject_cast<T*>(w);
+        }
+    }
+    return nullptr;
+}
+
+bool Has(const QString& flatPage, const QString& text) {
+    return flatPage.contains(Flat(text));
 }
 
 frmReportDisplay* Displayed() {
@@ -132,6 +150,7 @@ private Q_SLOTS:
     void exportAsksBeforeOverwriting();
     void mailHandsTheRtfToTheComposer();
     void printingSendsEveryPage();
+    void customInventoryPrintsTheChosenFieldsInOrder();
 };
 
 void TestReports::catalogueOffersTheReportsOfTheType_data() {
@@ -494,6 +513,41 @@ void TestReports::printingSendsEveryPage() {
     viewer->SetPrinterChooser([](QPrinter&, QWidget*) { return false; });
     QTest::mouseClick(Control<QPushButton>(viewer, "cmdPrint"), Qt::LeftButton);
     QVERIFY(!QFile::exists(printed));
+}
+
+void TestReports::customInventoryPrintsTheChosenFieldsInOrder() {
+    TestHome home;
+    const Inventory inv = Make();
+    App().PrintFromMainWindow = true;
+    frmReports* form = frmReports::Open(nullptr, inv.items[0]);
+    Choose(form, "Custom Inventory");
+    QTest::mouseClick(Control<QPushButton>(form, "cmdDisplay"), Qt::LeftButton);
+    QVERIFY(!App().PrintFromMainWindow);
+    auto* inventory = qobject_cast<frmCustomInventory*>(Shown<QDialog>("frmCustomInventory"));
+    QVERIFY(inventory);
+    DeleteClosed();
+    // The current item's row, in the chosen columns.
+    auto* rows = Control<QTableWidget>(inventory, "grdRows");
+    QCOMPARE(rows->rowCount(), 1);
+    QCOMPARE(rows->horizontalHeaderItem(0)->text(), QString("Inventory No"));
+    QCOMPARE(rows->item(0, 1)->text(), QString("Mallard"));
+    // Category out; Title first.
+    auto* fields = Control<QListWidget>(inventory, "lstFields");
+    fields->findItems("Category", Qt::MatchExactly).first()->setCheckState(Qt::Unchecked);
+    fields->setCurrentRow(1);
+    QTest::mouseClick(Control<QPushButton>(inventory, "cmdUp"), Qt::LeftButton);
+    QCOMPARE(inventory->ChosenFields(),
+             (QStringList{"Title", "InventoryNumber", "Artist", "Location", "TrueAmount"}));
+    QTest::mouseClick(Control<QPushButton>(inventory, "cmdDisplay"), Qt::LeftButton);
+    frmReportDisplay* viewer = Displayed();
+    QVERIFY(viewer);
+    QVERIFY(WaitUntil([&] { return viewer->IsReady(); }));
+    const QString page = PdfPages(viewer->PdfFile()).value(0);
+    QVERIFY2(page.contains("Gaugemark-CustomInventory"), qPrintable(page));
+    QVERIFY(page.indexOf("Title") < page.indexOf("InventoryNo"));
+    QVERIFY(page.contains("Mallard") && page.contains("HL-003"));
+    QVERIFY(!page.contains("Category") && !page.contains("Tornado"));
+    QVERIFY(Has(page, QLocale().toCurrencyString(1500.0)));
 }
 
 QTEST_MAIN(TestReports)
