@@ -62,12 +62,9 @@ frmGettingStarted::frmGettingStarted(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGettingStarted"));
     setWindowTitle(QStringLiteral("Getting Started"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        QStringLiteral("<b>Your collection is empty.</b><br>Here are a few ways to begin; "
-                       "this window comes back after each one."),
-        this);
-    intro->setObjectName(QStringLiteral("lblIntro"));
-    layout->addWidget(intro);
+    lblIntro_ = new QLabel(this);
+    lblIntro_->setObjectName(QStringLiteral("lblIntro"));
+    layout->addWidget(lblIntro_);
     auto* grid = new QGridLayout;
     int row = 0;
     for (const Task& task : kTasks) {
@@ -91,6 +88,19 @@ frmGettingStarted::frmGettingStarted(QWidget* parent) : QDialog(parent) {
 
 void frmGettingStarted::LabelButtons() {
     Guarded(kModule, "Form_Load", [this] {
+        // The words follow the collection: after the first item it is no
+        // longer empty.
+        const bool empty = App()
+                               .Db()
+                               .Scalar(QStringLiteral("SELECT COUNT(*) FROM Items "
+                                                      "WHERE CollectionID = ?"),
+                                       {App().CurrentCollectionID})
+                               .toInt() == 0;
+        lblIntro_->setText(
+            empty ? QStringLiteral("<b>Your collection is empty.</b><br>Here are a few ways to "
+                                   "begin; this window comes back after each one.")
+                  : QStringLiteral("<b>Your collection is under way.</b><br>Here are a few ways "
+                                   "to go on; this window comes back after each one."));
         CCaptionSet captions;
         captions.LoadForCollection(App().CurrentCollectionID);
         for (const Task& task : kTasks) {
@@ -110,6 +120,10 @@ void frmGettingStarted::LabelButtons() {
             button->setEnabled(static_cast<bool>(LookupHandler()));
         }
     });
+}
+
+QString frmGettingStarted::IntroText() const {
+    return lblIntro_->text();
 }
 
 QString frmGettingStarted::TaskText(const QString& task) const {

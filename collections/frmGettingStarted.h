@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 // The guide offered for an empty collection: each button is a first task
@@ -30,6 +31,9 @@ public:
 
     explicit frmGettingStarted(QWidget* parent = nullptr);
 
+    // The words above the tasks, which follow whether the collection is
+    // still empty.
+    QString IntroText() const;
     // The text on a task's button.
     QString TaskText(const QString& task) const;
     // Runs a task as its button does.
@@ -45,4 +49,5 @@ private:
 
     QHash<QString, QPushButton*> buttons_;
     QPushButton* cmdClose_ = nullptr;
+    QLabel* lblIntro_ = nullptr;
 };

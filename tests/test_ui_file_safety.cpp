@@ -7,6 +7,7 @@
 
 #include "DatabaseFixtures.h"
 #include "TestHome.h"
+#include "Windows.h"
 #include "core/AppState.h"
 #include "core/BackupStore.h"
 #include "core/DatabaseCheck.h"
@@ -19,14 +20,6 @@ namespace {
 const QString kShutDown =
     "There was an error establishing the database connection.\r\n\r\nGaugemark will now shut "
     "down.";
-
-int MainWindowCount() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        count += qobject_cast<frmMain*>(w) != nullptr;
-    }
-    return count;
-}
 
 StartupSequence::Result StartProgram(StartupSequence& startup) {
     startup.SetScreenWidth(1024);
@@ -61,15 +54,7 @@ private Q_SLOTS:
 };
 
 void TestFileSafety::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget()) {
-            windows.append(w);
-        }
-    }
-    for (const QPointer<QWidget>& w : windows) {
-        delete w.data();
-    }
+    DeleteTopLevelWindows();
     App().IsBusy = false;
     App().IsLoading = false;
 }
@@ -179,7 +164,7 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     QVERIFY(history[0].text.contains(QDir::toNativeSeparators(home.DatabasePath())));
     QCOMPARE(history[1].title, QString("Database Error"));
     QCOMPARE(history[1].text, kShutDown);
-    QCOMPARE(MainWindowCount(), 0);
+    QCOMPARE(TopLevelCount<frmMain>(), 0);
     QCOMPARE(FolderSnapshot(home.Path()), before);
 }
 
@@ -270,7 +255,7 @@ void TestFileSafety::fileInUseIsRefusedAtStart() {
         QCOMPARE(history[0].title, QString("Database Error"));
         QVERIFY2(history[0].text.contains("is in use by another program"),
                  qPrintable(history[0].text));
-        QCOMPARE(MainWindowCount(), 0);
+        QCOMPARE(TopLevelCount<frmMain>(), 0);
         QVERIFY(MessageService::Instance().Errors().isEmpty());
     }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -148,6 +149,12 @@ frmMain::frmMain(QWidget* parent)
             }
             done();
         });
+    connect(&ItemList(), &CItemList::ProgressText, this, [this](const QString& text) {
+        // Painted at once: the page is read before the window gets back to
+        // its events.
+        statusBar()->showMessage(text);
+        statusBar()->repaint();
+    });
     resize(1024, 720);
     Form_Load();
 }
@@ -410,11 +417,16 @@ void frmMain::RegisterHandlers() {
     };
     commands_.SetHandler(QStringLiteral("mnuPrint"), print);
     commands_.SetHandler(QStringLiteral("btnPrint"), print);
-    commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
-        if (itemForm_ && itemForm_->GetCurrentChattel()) {
-            OpenMedia(itemForm_->GetCurrentChattel()->ID());
-        }
-    });
+    for (const auto& [tool, tab] : {std::pair{"mnuMultiAddPhotograph", frmMedia::PhotosTab},
+                                    std::pair{"mnuMultiAddDocument", frmMedia::DocumentsTab},
+                                    std::pair{"mnuMultiAddVideoClip", frmMedia::ClipsTab},
+                                    std::pair{"mnuMultiAddVoiceRecording", frmMedia::ClipsTab}}) {
+        commands_.SetHandler(QString::fromLatin1(tool), [this, tab] {
+            if (itemForm_ && itemForm_->GetCurrentChattel()) {
+                OpenMedia(itemForm_->GetCurrentChattel()->ID(), tab);
+            }
+        });
+    }
     commands_.SetHandler(
         QStringLiteral("mnuPrefItemScroller"),
         [this] {
@@ -498,9 +510,11 @@ void frmMain::Dispatch(const QString& toolName) {
             if (CheckIfItemNeedsSaved() != QStringLiteral("Cancel")) {
                 ChangePage(toolName);
             } else {
-                // The navigator shows the refused page chosen; the open one
-                // stays.
-                navigator_->Select(ItemList().OpenPageKey());
+                // The click that was refused has chosen its page in the
+                // navigator; once it is over, the open page is chosen again.
+                QMetaObject::invokeMethod(
+                    navigator_, [this] { navigator_->Select(ItemList().OpenPageKey()); },
+                    Qt::QueuedConnection);
             }
             return;
         }
@@ -801,6 +815,7 @@ void frmMain::RebuildPagesMenu() {
 void frmMain::ChangePage(const QString& key, bool chooseFirst) {
     Guarded(kModule, "ChangePage", [this, &key, chooseFirst] {
         *openPage_ = ItemList().OpenPage(key);
+        statusBar()->clearMessage();
         navigator_->Select(key);
         if (scroller_) {
             scroller_->ShowPage(*openPage_, chooseFirst);
@@ -971,7 +986,8 @@ void frmMain::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ItemApplied, this,
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
-    connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::MediaRequested, this,
+            [this](qint32 itemId) { OpenMedia(itemId); });
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
@@ -993,6 +1009,8 @@ void frmMain::EnsureItemViews() {
         OrganiseItems(true);
         if (ItemList().IsEmpty()) {
             itemForm_->Initialise();
+            // Empty again: the guide is offered as for a new collection.
+            frmGettingStarted::DisplayGettingStarted(this, false);
         }
     });
 }
@@ -1017,7 +1035,10 @@ void frmMain::ShowItem(qint32 itemId) {
         if (!key.isEmpty()) {
             ChangePage(key, false);
         }
-        QApplication::processEvents();
+        // No pending events are run here: this is reached from windows'
+        // closing signals, and running them would delete such a window
+        // before its other listeners heard it close. The page takes what
+        // is asked of it in order.
         if (scroller_) {
             scroller_->ForceChooseItem(itemId, false);
         }
@@ -1025,8 +1046,8 @@ void frmMain::ShowItem(qint32 itemId) {
     });
 }
 
-void frmMain::OpenMedia(qint32 itemId) {
-    Guarded(kModule, "OpenMedia", [this, itemId] {
+void frmMain::OpenMedia(qint32 itemId, int startTab) {
+    Guarded(kModule, "OpenMedia", [this, itemId, startTab] {
         // The item is read again when the window closes, which would drop
         // unsaved edits.
         if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
@@ -1035,7 +1056,7 @@ void frmMain::OpenMedia(qint32 itemId) {
         auto* media = new frmMedia(this);
         media->setAttribute(Qt::WA_DeleteOnClose);
         media->SetChattel(itemId);
-        media->SetStartTab(frmMedia::PhotosTab);
+        media->SetStartTab(startTab);
         connect(media, &QDialog::finished, this, [this, itemId] {
             if (itemForm_) {
                 itemForm_->ReloadItem();
