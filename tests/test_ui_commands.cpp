@@ -40,17 +40,17 @@ const QStringList kCollection = {"mnuClose",
                                  "btnAZ",
                                  "btnZA"};
 const QStringList kChooseCollection = {"mnuConfigureCollections", "btnCollections"};
-const QStringList kWithItems = {"mnuMedia", "mnuMultiAddPhotograph", "mnuPages",
-                                "mnuFileDeleteItem", "mnuPrint", "btnPrint"};
-const QStringList kNotYet = {"mnuSearchandReport",
-                             "mnuToolsSearch",
-                             "btnSearch",
-                             "mnuTextSearch",
-                             "btnTextualSearch",
-                             "mnuMultiAddDocument",
-                             "mnuMultiAddVideoClip",
-                             "mnuMultiAddVoiceRecording",
-                             "mnuConfigureFilter",
+const QStringList kWithItems = {"mnuMedia",
+                                "mnuMultiAddPhotograph",
+                                "mnuMultiAddDocument",
+                                "mnuMultiAddVideoClip",
+                                "mnuMultiAddVoiceRecording",
+                                "mnuPages",
+                                "mnuFileDeleteItem",
+                                "mnuPrint",
+                                "btnPrint"};
+const QStringList kNotYet = {"mnuSearchandReport", "mnuToolsSearch",   "btnSearch",
+                             "mnuTextSearch",      "btnTextualSearch", "mnuConfigureFilter",
                              "btnFilter"};
 
 QStringList Sorted(QStringList list) {
@@ -201,6 +201,9 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuConfigureLocations", "frmListEditor"},
         {"mnuConfigureArtistLibrary", "frmArtistLibrary"},
         {"mnuMultiAddPhotograph", "frmMedia"},
+        {"mnuMultiAddDocument", "frmMedia"},
+        {"mnuMultiAddVideoClip", "frmMedia"},
+        {"mnuMultiAddVoiceRecording", "frmMedia"},
         {"mnuPrefItemScroller", "frmConfigScroller"},
         {"mnuPrefCaptions", "frmCaptions"},
         {"mnuGettingStarted", "frmGettingStarted"},

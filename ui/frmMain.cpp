@@ -421,11 +421,16 @@ void frmMain::RegisterHandlers() {
     };
     commands_.SetHandler(QStringLiteral("mnuPrint"), print);
     commands_.SetHandler(QStringLiteral("btnPrint"), print);
-    commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
-        if (itemForm_ && itemForm_->GetCurrentChattel()) {
-            OpenMedia(itemForm_->GetCurrentChattel()->ID());
-        }
-    });
+    for (const auto& [tool, tab] : {std::pair{"mnuMultiAddPhotograph", frmMedia::PhotosTab},
+                                    std::pair{"mnuMultiAddDocument", frmMedia::DocumentsTab},
+                                    std::pair{"mnuMultiAddVideoClip", frmMedia::ClipsTab},
+                                    std::pair{"mnuMultiAddVoiceRecording", frmMedia::ClipsTab}}) {
+        commands_.SetHandler(QString::fromLatin1(tool), [this, tab] {
+            if (itemForm_ && itemForm_->GetCurrentChattel()) {
+                OpenMedia(itemForm_->GetCurrentChattel()->ID(), tab);
+            }
+        });
+    }
     commands_.SetHandler(
         QStringLiteral("mnuPrefItemScroller"),
         [this] {
@@ -998,7 +1003,8 @@ void frmMain::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ItemApplied, this,
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
-    connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::MediaRequested, this,
+            [this](qint32 itemId) { OpenMedia(itemId); });
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
@@ -1057,8 +1063,8 @@ void frmMain::ShowItem(qint32 itemId) {
     });
 }
 
-void frmMain::OpenMedia(qint32 itemId) {
-    Guarded(kModule, "OpenMedia", [this, itemId] {
+void frmMain::OpenMedia(qint32 itemId, int startTab) {
+    Guarded(kModule, "OpenMedia", [this, itemId, startTab] {
         // The item is read again when the window closes, which would drop
         // unsaved edits.
         if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
@@ -1067,7 +1073,7 @@ void frmMain::OpenMedia(qint32 itemId) {
         auto* media = new frmMedia(this);
         media->setAttribute(Qt::WA_DeleteOnClose);
         media->SetChattel(itemId);
-        media->SetStartTab(frmMedia::PhotosTab);
+        media->SetStartTab(startTab);
         connect(media, &QDialog::finished, this, [this, itemId] {
             if (itemForm_) {
                 itemForm_->ReloadItem();

@@ -110,7 +110,7 @@ private:
     QDialog* OpenMakerLibrary();
     void EnsureItemViews();
     void OnItemSaved();
-    void OpenMedia(qint32 itemId);
+    void OpenMedia(qint32 itemId, int startTab = 0);
     void ShowFullScreen(qint32 photographId);
     void DeleteCurrentItem();
     // Rebuilds the list, opens the item's page and chooses the item there.
