@@ -191,13 +191,27 @@ void TestFileSafety::changedAfterACleanCloseIsCheckedInFull() {
 }
 
 void TestFileSafety::damagedFileOffersNewestGoodBackup_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("restored") << "Yes";
-    QTest::newRow("declined") << "No";
+    QTest::newRow("bad block, restored") << "bad block"
+                                         << "is damaged: "
+                                         << "Yes";
+    QTest::newRow("bad block, declined") << "bad block"
+                                         << "is damaged: "
+                                         << "No";
+    QTest::newRow("overwritten, restored") << "overwritten"
+                                           << "its contents cannot be read as a database"
+                                           << "Yes";
+    QTest::newRow("emptied, restored") << "emptied"
+                                       << "is empty"
+                                       << "Yes";
 }
 
 // The newest backup is itself damaged, so the one before it is offered.
 void TestFileSafety::damagedFileOffersNewestGoodBackup() {
+    QFETCH(QString, damage);
+    QFETCH(QString, says);
     QFETCH(QString, answer);
     TestHome home(false);
     MakeDatabase(home.DatabasePath(), 300);
@@ -205,7 +219,15 @@ void TestFileSafety::damagedFileOffersNewestGoodBackup() {
     const QString good = store.Backup();
     MakeDatabase(home.DatabasePath(), 10);
     DamageTable(store.Backup(), "Items");
-    DamageTable(home.DatabasePath(), "Items");
+    if (damage == "bad block") {
+        DamageTable(home.DatabasePath(), "Items");
+    } else {
+        QFile file(home.DatabasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (damage == "overwritten") {
+            file.write(QByteArray(8192, '\0'));
+        }
+    }
     const auto before = FolderSnapshot(home.Path());
 
     MessageService& messages = MessageService::Instance();
@@ -215,7 +237,7 @@ void TestFileSafety::damagedFileOffersNewestGoodBackup() {
     const auto& history = messages.History();
     QCOMPARE(history.size(), 3);
     QCOMPARE(history[0].title, QString("Database Error"));
-    QVERIFY(history[0].text.contains("is damaged"));
+    QVERIFY2(history[0].text.contains(says), qPrintable(history[0].text));
     QCOMPARE(history[1].title, QString("Confirmation"));
     const QString taken = BackupStore::TakenText(store.List().last().taken);
     QVERIFY2(history[1].text.startsWith("The newest sound backup of your catalogue was taken " +
