@@ -52,6 +52,7 @@
 #include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
+#include "ui/WindowLayout.h"
 #include "ui/frmSplash.h"
 #include "valuations/frmChattelCostSchedule.h"
 #include "valuations/frmValuationHistory.h"
@@ -156,6 +157,7 @@ frmMain::frmMain(QWidget* parent)
         statusBar()->repaint();
     });
     resize(1024, 720);
+    WindowLayout(App().HomeFolder).RestoreGeometry(this);
     Form_Load();
 }
 
@@ -221,6 +223,8 @@ QWidget* frmMain::BuildDetailsArea() {
     formHost_->setObjectName(QStringLiteral("DETAILS"));
     formHost_->setLayout(new QVBoxLayout);
     formHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(details_, &QSplitter::splitterMoved, this,
+            [this] { detailsSizes_ = details_->sizes(); });
     details_->setStretchFactor(0, 0);
     details_->setStretchFactor(1, 1);
     details_->setStretchFactor(2, 2);
@@ -720,6 +724,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WindowLayout layout(App().HomeFolder);
+    layout.SaveGeometry(this);
+    if (!detailsSizes_.isEmpty()) {
+        layout.SaveDetailsSizes(detailsSizes_);
+    }
     UnloadAllForms();
     event->accept();
     QCoreApplication::quit();
@@ -763,6 +772,14 @@ void frmMain::SwtichWebDisplay() {
 void frmMain::LayOutDetails() {
     const bool html = App().UseHTMLDisplay;
     scrollerHost_->setVisible(html);
+    // The user's own division, from this run or the last, comes first.
+    if (detailsSizes_.isEmpty()) {
+        detailsSizes_ = WindowLayout(App().HomeFolder).DetailsSizes();
+    }
+    if (detailsSizes_.size() == 3 && (!html || detailsSizes_[1] > 0)) {
+        details_->setSizes(detailsSizes_);
+        return;
+    }
     if (!html) {
         return;
     }

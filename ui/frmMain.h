@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -153,4 +154,6 @@ private:
     QWidget* formHost_ = nullptr;
     QMenu* mnuPages_ = nullptr;
     std::unique_ptr<ItemPageContent> openPage_;
+    // The details area as the user last divided it; empty until known.
+    QList<int> detailsSizes_;
 };
