@@ -159,6 +159,7 @@ void TestJourneyItemMoney::valueCostAndAttach() {
         }
         QCOMPARE(costs->findChild<QLabel*>("lblBalance")->text(), QString("£1,249.25"));
         CloseAndWait(costs);
+        QVERIFY(WaitUntil([&] { return Summary(form, "i_costbalance") == "£1,249.25"; }));
 
         // A document and a clip.
         auto* media = FollowLink<frmMedia>(main, form, "#mul");
