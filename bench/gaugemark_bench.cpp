@@ -26,6 +26,7 @@
 #include "core/modDatabase.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
+#include "valuations/CollectionValue.h"
 
 namespace {
 
@@ -139,6 +140,39 @@ Measure TimeFetch(int runs) {
     return {QStringLiteral("FetchChattels_page"), Median(ours), Median(floor)};
 }
 
+// The value of the big collection against the bare sum of its present
+// valuations. Every item is valued twice, the newer present, every other one
+// a range.
+Measure TimeCollectionValue(qint32 collectionId, int runs) {
+    Connection& db = App().Db();
+    db.Execute(QStringLiteral(
+        "INSERT INTO ValuationHistory (ChattelID, ValuationDate, ValuationPresent, Amount, "
+        "AmountUpper, IsRange) SELECT ID, '20200101', 0, 100.5, 0, 0 FROM Items"));
+    db.Execute(QStringLiteral(
+        "INSERT INTO ValuationHistory (ChattelID, ValuationDate, ValuationPresent, Amount, "
+        "AmountUpper, IsRange) SELECT ID, '20230101', 1, (ID % 1000) + 0.25, "
+        "(ID % 1000) + 100.75, ID % 2 FROM Items"));
+    BareQuery bare(db.Handle(),
+                   QStringLiteral("SELECT sum(v.Amount), sum(v.AmountUpper), count(*) FROM Items "
+                                  "AS i JOIN ValuationHistory AS v ON v.ChattelID = i.ID WHERE "
+                                  "i.CollectionID = ? AND v.ValuationPresent = 1"));
+    const auto bindCollection = [collectionId](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, collectionId);
+    };
+    bare.Run(bindCollection);
+    const int items = db.Scalar(QStringLiteral("SELECT count(*) FROM Items WHERE CollectionID = ?"),
+                                {collectionId})
+                          .toInt();
+    Check(CollectionValue::Of(collectionId).valuedItems == items,
+          "CollectionValue counts every valued item once");
+    std::vector<double> ours, floor;
+    for (int i = 0; i < runs; ++i) {
+        floor.push_back(TimeMs([&] { bare.Run(bindCollection); }));
+        ours.push_back(TimeMs([&] { CollectionValue::Of(collectionId); }));
+    }
+    return {QStringLiteral("CollectionValue_100k"), Median(ours), Median(floor)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +211,7 @@ int main(int argc, char** argv) {
         TimeOrganise(QStringLiteral("OrganiseItems_title"), CFilter::Title, listRuns),
         TimeOrganise(QStringLiteral("OrganiseItems_maker"), CFilter::Artist, listRuns),
         TimeFetch(pageRuns),
+        TimeCollectionValue(data.collectionId, listRuns),
     };
     Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
 

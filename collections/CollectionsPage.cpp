@@ -6,8 +6,10 @@
 
 #include "collections/CCollections.h"
 #include "collections/modCollections.h"
+#include "core/AppState.h"
 #include "core/HtmlText.h"
 #include "core/TextRoutines.h"
+#include "valuations/CollectionValue.h"
 
 namespace {
 // Half to even, as the page always rounded.
@@ -67,6 +69,10 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
     }
     html += QStringLiteral("</tr><tr>");
     html += QStringLiteral("</tr></table>");
+    // Every inventory's worth in one query rather than one per collection.
+    const QHash<qint32, CollectionValue::Total> values =
+        section == 0 && App().HasDb() ? CollectionValue::All()
+                                      : QHash<qint32, CollectionValue::Total>();
     for (const CCollection* collection : collections) {
         const QString id = SixDigitId(collection->ID());
         html += QStringLiteral("<br><table width=85%") + bg +
@@ -108,7 +114,15 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
                     "<tr><td width=100 valign=top><div class=bodytextbold>Created On:</div></td>") +
                 QStringLiteral("<td><div class=bodytext>") +
                 HtmlEscaped(CreatedOnText(collection->DateAdded())) +
-                QStringLiteral("</div></td></tr></table>");
+                QStringLiteral("</div></td></tr>");
+        const QString worth = values.value(collection->ID()).Text();
+        if (!worth.isEmpty()) {
+            html += QStringLiteral(
+                        "<tr><td width=100 valign=top><div class=bodytextbold>Value:</div></td>") +
+                    QStringLiteral("<td><div class=bodytext>") + HtmlEscaped(worth) +
+                    QStringLiteral("</div></td></tr>");
+        }
+        html += QStringLiteral("</table>");
         html += QStringLiteral("</td></tr>") + QStringLiteral("</table>");
     }
     return html;

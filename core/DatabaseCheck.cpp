@@ -42,8 +42,12 @@ QString Damaged(const QString& shown, const QString& what) {
 Result Classify(int code, const QString& shown, const QString& path, const QString& message) {
     switch (code) {
         case SQLITE_NOTADB:
-            return Refuse(Verdict::NotOurs,
-                          QStringLiteral("The file %1 is not a Gaugemark database.").arg(shown));
+            // Where our database should be, contents that are no database at
+            // all are a damaged file (a backup may bring it back).
+            return Refuse(Verdict::Damaged,
+                          QStringLiteral("The file %1 is not a Gaugemark database: its contents "
+                                         "cannot be read as a database.")
+                              .arg(shown));
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Refuse(Verdict::InUse, DatabaseCheck::InUseText(path));
@@ -59,7 +63,14 @@ Result Classify(int code, const QString& shown, const QString& path, const QStri
 }
 
 Result Examine(Connection& db, const QString& shown, DatabaseCheck::Depth depth) {
-    if (db.Scalar(QStringLiteral("PRAGMA application_id")).toInt() != Schema::kApplicationId) {
+    const int applicationId = db.Scalar(QStringLiteral("PRAGMA application_id")).toInt();
+    if (applicationId == 0 &&
+        db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")).toInt() == 0) {
+        return Refuse(
+            Verdict::Damaged,
+            QStringLiteral("The file %1 is empty: it holds no Gaugemark catalogue.").arg(shown));
+    }
+    if (applicationId != Schema::kApplicationId) {
         return Refuse(Verdict::NotOurs,
                       QStringLiteral("The file %1 is not a Gaugemark database.").arg(shown));
     }

@@ -48,7 +48,7 @@ QString HtmlItemPage::KnownField(const QString& fieldName) {
 }
 
 QString HtmlItemPage::Header(const ScrollerSettings& settings, const QString& collectionName,
-                             int itemCount, bool filtered) {
+                             int itemCount, bool filtered, const QString& worth) {
     const QString textColour = CssColour(settings.TextColor);
     return QStringLiteral("<table class=\"header\" width=\"99%\" style=\"") +
            BackgroundStyle(settings.ItemBackColor) +
@@ -60,7 +60,11 @@ QString HtmlItemPage::Header(const ScrollerSettings& settings, const QString& co
            u'>' + HtmlEscaped(collectionName) + QStringLiteral(" (") + QString::number(itemCount) +
            (itemCount == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) +
            (filtered ? QStringLiteral(" - filtered)") : QStringLiteral(")")) +
-           QStringLiteral("</div></td></tr></table>");
+           QStringLiteral("</div>") +
+           (worth.isEmpty() ? QString()
+                            : QStringLiteral("<div class=\"worth\">Value: ") + HtmlEscaped(worth) +
+                                  QStringLiteral("</div>")) +
+           QStringLiteral("</td></tr></table>");
 }
 
 QString HtmlItemPage::ImageMarkup(qint32 id, bool hasPicture, const PageThumbnail& thumbnail,
@@ -204,13 +208,13 @@ QHash<qint32, HtmlItemPage::ItemValues> HtmlItemPage::ReadValues(const QList<qin
 
 void HtmlItemPage::Clear(const ScrollerSettings& settings, const QList<DisplayField>& fields,
                          const QString& collectionName, int itemCount, bool filtered,
-                         int screenWidthClass) {
+                         int screenWidthClass, const QString& worth) {
     settings_ = settings;
     fields_ = fields;
     subTitleField_ = settings.SubTitleField;
     box_ = ScrollerSettings::ThumbnailBox(settings.ThumbnailX, settings.ThumbnailY,
                                           screenWidthClass, box_);
-    header_ = Header(settings, collectionName, itemCount, filtered);
+    header_ = Header(settings, collectionName, itemCount, filtered, worth);
     items_.clear();
 }
 

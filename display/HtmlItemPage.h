@@ -33,8 +33,10 @@ public:
     // Starts a new page: settings, display fields and the header. The box
     // follows the settings and the screen class; with neither, the previous
     // box stays.
+    // worth: what the collection is worth, shown under its name when given.
     void Clear(const ScrollerSettings& settings, const QList<DisplayField>& fields,
-               const QString& collectionName, int itemCount, bool filtered, int screenWidthClass);
+               const QString& collectionName, int itemCount, bool filtered, int screenWidthClass,
+               const QString& worth = QString());
     // Field shown under each title; overrides the settings' until the next Clear.
     void SetSubTitleField(const QString& fieldName);
     // picturePath: the default photograph's file, empty when the item has none.
@@ -52,7 +54,7 @@ public:
     // Pieces of the page, each a pure function of its arguments.
     static QString Id6(qint32 id);
     static QString Header(const ScrollerSettings& settings, const QString& collectionName,
-                          int itemCount, bool filtered);
+                          int itemCount, bool filtered, const QString& worth = QString());
     // Empty text when the item has a picture that cannot be read; the
     // placeholder picture when it has none.
     static QString ImageMarkup(qint32 id, bool hasPicture, const PageThumbnail& thumbnail,

@@ -16,6 +16,7 @@
 #include "media/CPhotographs.h"
 #include "records/CItem.h"
 #include "search/CFilter.h"
+#include "valuations/CCostSchedules.h"
 #include "valuations/PresentValuation.h"
 
 namespace {
@@ -250,6 +251,11 @@ void ItemFormModel::SummaryContent(ItemFormContent& c) const {
         {QStringLiteral("i_documents"),
          QString::number(
              CountOf(QStringLiteral("SELECT Count(ID) FROM Documents WHERE ChattelID = ?"), id))});
+    CCostSchedules costs;
+    costs.Load(id);
+    c.text.append({QStringLiteral("i_costbalance"), costs.Count() == 0
+                                                        ? QStringLiteral("(no costs)")
+                                                        : costs.Sum().Balance().Format()});
     c.text.append({QStringLiteral("i_notes"), item.GeneralNotes()});
     c.text.append({QStringLiteral("i_history"), item.HistoryNotes()});
 

@@ -12,6 +12,7 @@
 #include "display/ThumbnailCache.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
+#include "valuations/CollectionValue.h"
 #include "widgets/HtmlView.h"
 
 namespace {
@@ -80,8 +81,13 @@ void uscHTMLScroller::ClearHTML() {
         collection.Load(app.CurrentCollectionID);
         const int count = ItemList().Count();
         const bool filtered = app.CurrentFilter && app.CurrentFilter->FilterActive();
+        // Layouts and spotting collections have members and sightings, not values.
+        const int type = app.CurrentCollectionType;
+        const QString worth = type == 1 || type == 2 || type == 3
+                                  ? QString()
+                                  : CollectionValue::Of(app.CurrentCollectionID).Text();
         page_.Clear(settings, fields, collection.CollectionName(), count, filtered,
-                    app.ScreenWidthClass);
+                    app.ScreenWidthClass, worth);
         html_.clear();
         selected_.clear();
         Q_EMIT TitleChanged(HtmlItemPage::WindowTitle(app.CurrentCollectionType,

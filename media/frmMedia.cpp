@@ -109,15 +109,10 @@ frmMedia::frmMedia(QWidget* parent) : QDialog(parent) {
     photosLayout->addLayout(detailSide);
     tabMedia_->addTab(photos, QStringLiteral("PHOTOS"));
 
-    // Documents and clips are not managed here yet; their tabs are shown so
-    // the window keeps its shape, and cannot be entered.
-    for (const auto& [name, caption] :
-         {std::pair{"tabDocuments", "DOCUMENTS"}, std::pair{"tabClips", "CLIPS"}}) {
-        auto* page = new QWidget(tabMedia_);
-        page->setObjectName(QString::fromLatin1(name));
-        const int index = tabMedia_->addTab(page, QString::fromLatin1(caption));
-        tabMedia_->setTabEnabled(index, false);
-    }
+    documents_ = new MediaFilesTab(MediaFilesTab::Kind::Document, tabMedia_);
+    tabMedia_->addTab(documents_, QStringLiteral("DOCUMENTS"));
+    clips_ = new MediaFilesTab(MediaFilesTab::Kind::Clip, tabMedia_);
+    tabMedia_->addTab(clips_, QStringLiteral("CLIPS"));
 
     auto* close = NewButton(this, "cmdClose", QStringLiteral("&Close"));
     layout->addWidget(close, 0, Qt::AlignRight);
@@ -153,12 +148,24 @@ void frmMedia::SetChattel(qint32 chattelId) {
     chattelId_ = chattelId;
     selected_.reset();
     FillPhotos();
+    documents_->SetChattel(chattelId);
+    clips_->SetChattel(chattelId);
+}
+
+void frmMedia::SetFileChooser(FileChooser chooser) {
+    chooser_ = chooser;
+    documents_->SetFileChooser(chooser);
+    clips_->SetFileChooser(std::move(chooser));
+}
+
+void frmMedia::SetLauncher(FileLauncher launcher) {
+    documents_->SetLauncher(launcher);
+    clips_->SetLauncher(std::move(launcher));
 }
 
 void frmMedia::SetStartTab(int tab) {
     startTab_ = tab;
-    // Only the photographs tab can be entered for now.
-    tabMedia_->setCurrentIndex(tabMedia_->isTabEnabled(tab) ? tab : PhotosTab);
+    tabMedia_->setCurrentIndex(tab >= PhotosTab && tab <= ClipsTab ? tab : PhotosTab);
 }
 
 void frmMedia::FillPhotos() {

@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <memory>
 
+#include "media/MediaFilesTab.h"
+#include "media/frmAddPhoto.h"
 #include "widgets/FileChooser.h"
+#include "widgets/FileLauncher.h"
 
 class CPhotograph;
 class QLabel;
@@ -13,11 +16,10 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class frmAddPhoto;
 
-// The media of one item: its photographs, and (later) its documents and
-// clips. Every change is written at once; the window tells the rest of the
-// program through AppEvents::PhotographsChanged.
+// The media of one item: its photographs, documents and clips. Every change
+// is written at once; the window tells the rest of the program about
+// photographs through AppEvents::PhotographsChanged.
 class frmMedia : public QDialog {
     Q_OBJECT
 public:
@@ -31,7 +33,10 @@ public:
     qint32 Chattel() const { return chattelId_; }
     void SetStartTab(int tab);
     int StartTab() const { return startTab_; }
-    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    void SetFileChooser(FileChooser chooser);
+    void SetLauncher(FileLauncher launcher);
+    MediaFilesTab* Documents() const { return documents_; }
+    MediaFilesTab* Clips() const { return clips_; }
 
     // The photograph open for editing on the photographs tab, or null.
     CPhotograph* SelectedPhotograph() const { return selected_.get(); }
@@ -76,4 +81,6 @@ private:
     QPushButton* cmdBrowsePhoto_;
     QPushButton* cmdPhotoApply_;
     QPushButton* cmdPhotoRemove_;
+    MediaFilesTab* documents_;
+    MediaFilesTab* clips_;
 };

@@ -205,7 +205,7 @@ int ReportCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
         if (parser.isSet(rtf)) {
             // Built before anything is written, so a failure writes nothing.
             const ReportDocument doc = ReportBuilder::Build(*report);
-            ReportPictures pictures;
+            ReportPictures pictures(ReportPictures::DefaultCache(App().HomeFolder));
             const QByteArray bytes = ReportRtf::Write(doc, ReportPaper::ForLocale(), pictures);
             if (parser.isSet(pdf)) {
                 WritePdf(*report, parser.value(pdf));

@@ -2,11 +2,14 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QUrl>
 
 #include "core/HtmlText.h"
@@ -17,9 +20,30 @@ int Pixels(double mm, int dpi) {
 }
 }  // namespace
 
-ReportPictures::ReportPictures(const QString& folder)
-    : dir_(folder.isEmpty() ? QDir::tempPath() + QStringLiteral("/gaugemark-report-XXXXXX")
-                            : folder + QStringLiteral("/gaugemark-report-XXXXXX")) {}
+ReportPictures::ReportPictures(QString cacheFolder)
+    : cache_(std::move(cacheFolder)),
+      dir_(QDir::tempPath() + QStringLiteral("/gaugemark-report-XXXXXX")) {}
+
+QString ReportPictures::DefaultCache(const QString& homeFolder) {
+    return homeFolder.isEmpty()
+               ? QString()
+               : QDir(homeFolder).filePath(QStringLiteral("cache/report-pictures"));
+}
+
+QString ReportPictures::CachedCopy(const QString& path) const {
+    const QFileInfo info(path);
+    if (cache_.isEmpty() || !info.isFile()) {
+        return {};
+    }
+    const QString identity = info.absoluteFilePath() + u'\n' + QString::number(info.size()) +
+                             u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                             u'\n' + QString::number(kDotsPerInch) + u'\n' +
+                             QString::number(kBoxWidthMm) + u'x' + QString::number(kBoxHeightMm);
+    return QDir(cache_).filePath(
+        QString::fromLatin1(
+            QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+        QStringLiteral(".jpg"));
+}
 
 ReportPicture ReportPictures::Picture(const QString& path, const QByteArray& data) {
     const QString key =
@@ -33,6 +57,26 @@ ReportPicture ReportPictures::Picture(const QString& path, const QByteArray& dat
     }
     ReportPicture picture;
     done_.insert(key, picture);
+    const QString cached = data.isEmpty() ? CachedCopy(path) : QString();
+    if (!cached.isEmpty()) {
+        QFile copy(cached);
+        if (copy.open(QIODevice::ReadOnly)) {
+            picture.jpeg = copy.readAll();
+            QBuffer bytes(&picture.jpeg);
+            bytes.open(QIODevice::ReadOnly);
+            const QSize size = QImageReader(&bytes, "jpeg").size();
+            if (size.isValid() && !size.isEmpty()) {
+                picture.ok = true;
+                picture.fileUrl = FileUrl(cached);
+                picture.pixels = size;
+                picture.widthMm = size.width() * 25.4 / kDotsPerInch;
+                picture.heightMm = size.height() * 25.4 / kDotsPerInch;
+                done_.insert(key, picture);
+                return picture;
+            }
+            picture.jpeg.clear();
+        }
+    }
     if (!dir_.isValid()) {
         return picture;
     }
@@ -75,12 +119,24 @@ ReportPicture ReportPictures::Picture(const QString& path, const QByteArray& dat
     if (!image.save(&jpeg, "JPEG", 85)) {
         return picture;
     }
-    const QString file = QDir(dir_.path()).filePath(QStringLiteral("picture%1.jpg").arg(++next_));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(picture.jpeg) != picture.jpeg.size()) {
-        return picture;
+    QString file = QDir(dir_.path()).filePath(QStringLiteral("picture%1.jpg").arg(++next_));
+    if (!cached.isEmpty()) {
+        if (!cacheReady_) {
+            cacheReady_ = QDir().mkpath(cache_);
+        }
+        QSaveFile copy(cached);
+        if (cacheReady_ && copy.open(QIODevice::WriteOnly) &&
+            copy.write(picture.jpeg) == picture.jpeg.size() && copy.commit()) {
+            file = cached;
+        }
     }
-    out.close();
+    QFile out(file);
+    if (file != cached) {
+        if (!out.open(QIODevice::WriteOnly) || out.write(picture.jpeg) != picture.jpeg.size()) {
+            return picture;
+        }
+        out.close();
+    }
     picture.ok = true;
     picture.fileUrl = FileUrl(file);
     picture.pixels = image.size();

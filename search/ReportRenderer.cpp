@@ -10,6 +10,7 @@
 #include <QWebEngineSettings>
 
 #include "core/AppError.h"
+#include "core/AppState.h"
 #include "search/CReport.h"
 #include "search/ReportBuilder.h"
 #include "search/ReportPictures.h"
@@ -92,7 +93,8 @@ void ReportRenderer::Render(const CReport& report, const QString& pdfPath) {
             Done(false, QStringLiteral("The report was cancelled."));
             return;
         }
-        pictures_ = std::make_unique<ReportPictures>();
+        pictures_ =
+            std::make_unique<ReportPictures>(ReportPictures::DefaultCache(App().HomeFolder));
         if (!QDir(pictures_->Folder()).exists()) {
             Fail(QStringLiteral("No folder for the report's pictures could be made."));
             return;
@@ -210,7 +212,8 @@ void ReportRenderer::Done(bool ok, const QString& error) {
 
 QByteArray ReportRenderer::Rtf() {
     if (!pictures_) {
-        pictures_ = std::make_unique<ReportPictures>();
+        pictures_ =
+            std::make_unique<ReportPictures>(ReportPictures::DefaultCache(App().HomeFolder));
     }
     return ReportRtf::Write(doc_, paper_, *pictures_);
 }

@@ -145,7 +145,7 @@ void frmCustomInventory::cmdDisplay_Click() {
         FillRows();
         auto* viewer = new frmReportDisplay(parentWidget() ? parentWidget() : this);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->Load(*report_);
         viewer->open();
+        viewer->Load(*report_);
     });
 }

@@ -194,10 +194,10 @@ void frmReportDisplay::Load(const CReport& report) {
 }
 
 void frmReportDisplay::ShowReport(CReport& report) {
-    Load(report);
     if (report.Available()) {
         open();
     }
+    Load(report);
 }
 
 void frmReportDisplay::RenderFinished(bool ok, const QString& error) {

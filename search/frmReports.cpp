@@ -319,8 +319,9 @@ void frmReports::ShowReport(CReport& report) {
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     connect(viewer, &QDialog::finished, viewer, [] { App().PrintFromMainWindow = false; });
     hide();
-    viewer->Load(report);
+    // Shown first, so the progress of a long report is seen and can be cancelled.
     viewer->open();
+    viewer->Load(report);
     report.Cancel();
     done(QDialog::Accepted);
 }

@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 
+#include "DatabaseFixtures.h"
 #include "TestHome.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void reopeningKeepsData();
     void refusedFilesAreLeftUntouched_data();
     void refusedFilesAreLeftUntouched();
+    void damageDrillRefusesEveryDamagedFile();
     void openChattelsConnectionReportsFailure();
     void systemValues();
     void systemColoursLiveOnTemplateRow();
@@ -116,6 +119,66 @@ void TestDatabaseFile::refusedFilesAreLeftUntouched() {
     QCOMPARE(Digest(path), before);
     QVERIFY(!QFile::exists(path + "-wal"));
     QVERIFY(!QFile::exists(path + "-shm"));
+}
+
+// Bad bytes, bad blocks and cut-off files, as disks and copies make them:
+// whatever the engine's full check finds damaged is refused, and a refused
+// file and its folder are left exactly as they were.
+void TestDatabaseFile::damageDrillRefusesEveryDamagedFile() {
+    TestHome home(false);
+    const QString original = home.Path() + "/original.tda";
+    MakeDatabase(original, 300);
+    QFile source(original);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray clean = source.readAll();
+    const QString path = home.DatabasePath();
+    QRandomGenerator random(9);
+    int refused = 0;
+    for (int round = 0; round < 120; ++round) {
+        QByteArray bytes = clean;
+        const auto anywhere = [&](int from) { return from + random.bounded(bytes.size() - from); };
+        if (round % 3 == 0) {
+            for (int n = 1 + random.bounded(8); n > 0; --n) {
+                bytes[anywhere(100)] = char(random.bounded(256));
+            }
+        } else if (round % 3 == 1) {
+            const int at = anywhere(4096) & ~15;
+            for (int i = 0; i < 16 && at + i < bytes.size(); ++i) {
+                bytes[at + i] = char(random.bounded(256));
+            }
+        } else {
+            bytes.truncate(anywhere(100));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        bool sound = false;
+        try {
+            Connection engine;
+            engine.Open(path, Connection::OpenMode::Immutable);
+            sound = engine.Scalar("PRAGMA integrity_check").toString() == "ok";
+        } catch (const AppError&) {
+        }
+        const auto before = FolderSnapshot(home.Path());
+        bool opened = false;
+        try {
+            OpenDatabaseFile(path);
+            opened = true;
+        } catch (const AppError& e) {
+            ++refused;
+            QVERIFY(!e.Text().isEmpty());
+            QCOMPARE(FolderSnapshot(home.Path()), before);
+        }
+        QVERIFY2(sound || !opened,
+                 qPrintable(QString("round %1 opened a damaged file").arg(round)));
+        for (const char* suffix : {"", "-wal", "-shm", ".closed"}) {
+            QFile::remove(path + suffix);
+        }
+    }
+    // The drill did damage files.
+    QVERIFY(refused > 40);
 }
 
 void TestDatabaseFile::openChattelsConnectionReportsFailure() {

@@ -43,11 +43,20 @@ const QStringList kCollection = {"mnuClose",
                                  "btnAZ",
                                  "btnZA"};
 const QStringList kChooseCollection = {"mnuConfigureCollections", "btnCollections"};
-const QStringList kWithItems = {
-    "mnuMedia", "mnuMultiAddPhotograph", "mnuPages",  "mnuFileDeleteItem", "mnuPrint",
-    "btnPrint", "mnuSearchandReport",    "btnSearch", "mnuTextSearch",     "btnTextualSearch"};
-const QStringList kNotYet = {"mnuMultiAddDocument", "mnuMultiAddVideoClip",
-                             "mnuMultiAddVoiceRecording"};
+const QStringList kWithItems = {"mnuMedia",
+                                "mnuMultiAddPhotograph",
+                                "mnuMultiAddDocument",
+                                "mnuMultiAddVideoClip",
+                                "mnuMultiAddVoiceRecording",
+                                "mnuPages",
+                                "mnuFileDeleteItem",
+                                "mnuPrint",
+                                "btnPrint",
+                                "mnuSearchandReport",
+                                "btnSearch",
+                                "mnuTextSearch",
+                                "btnTextualSearch"};
+const QStringList kNotYet = {};
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -94,9 +103,7 @@ struct Fixture {
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         MakeInventory(20, "Big Four");
         MakeInventory(21, "Regions", Locos(30));
-        main.resize(1280, 900);
-        main.show();
-        main.activateWindow();
+        ShowMain(main);
     }
     ~Fixture() { QDesktopServices::unsetUrlHandler("file"); }
     TestHome home;
@@ -202,6 +209,9 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuToolsSearch", "frmSearch"},
         {"btnSearch", "frmSearch"},
         {"mnuMultiAddPhotograph", "frmMedia"},
+        {"mnuMultiAddDocument", "frmMedia"},
+        {"mnuMultiAddVideoClip", "frmMedia"},
+        {"mnuMultiAddVoiceRecording", "frmMedia"},
         {"mnuPrefItemScroller", "frmConfigScroller"},
         {"mnuPrefCaptions", "frmCaptions"},
         {"mnuGettingStarted", "frmGettingStarted"},

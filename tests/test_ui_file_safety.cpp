@@ -7,6 +7,7 @@
 
 #include "DatabaseFixtures.h"
 #include "TestHome.h"
+#include "Windows.h"
 #include "core/AppState.h"
 #include "core/BackupStore.h"
 #include "core/DatabaseCheck.h"
@@ -19,14 +20,6 @@ namespace {
 const QString kShutDown =
     "There was an error establishing the database connection.\r\n\r\nGaugemark will now shut "
     "down.";
-
-int MainWindowCount() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        count += qobject_cast<frmMain*>(w) != nullptr;
-    }
-    return count;
-}
 
 StartupSequence::Result StartProgram(StartupSequence& startup) {
     startup.SetScreenWidth(1024);
@@ -61,15 +54,7 @@ private Q_SLOTS:
 };
 
 void TestFileSafety::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->parentWidget()) {
-            windows.append(w);
-        }
-    }
-    for (const QPointer<QWidget>& w : windows) {
-        delete w.data();
-    }
+    DeleteTopLevelWindows();
     App().IsBusy = false;
     App().IsLoading = false;
 }
@@ -77,7 +62,7 @@ void TestFileSafety::cleanup() {
 // Kills the program at moments spread over the making of its database, on an
 // empty home folder each time; what it leaves must always start.
 void TestFileSafety::interruptedFirstStartsRecover() {
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         TestHome home(false);
         const QString building = home.DatabasePath() + ".creating";
         QProcess program;
@@ -91,7 +76,7 @@ void TestFileSafety::interruptedFirstStartsRecover() {
                clock.elapsed() < 20000) {
             QThread::usleep(100);
         }
-        QThread::usleep(static_cast<unsigned long>(attempt) * 700);
+        QThread::usleep(static_cast<unsigned long>(attempt) * 500);
         program.kill();
         QVERIFY(program.waitForFinished());
 
@@ -179,7 +164,7 @@ void TestFileSafety::refusedFilesStopStartUntouched() {
     QVERIFY(history[0].text.contains(QDir::toNativeSeparators(home.DatabasePath())));
     QCOMPARE(history[1].title, QString("Database Error"));
     QCOMPARE(history[1].text, kShutDown);
-    QCOMPARE(MainWindowCount(), 0);
+    QCOMPARE(TopLevelCount<frmMain>(), 0);
     QCOMPARE(FolderSnapshot(home.Path()), before);
 }
 
@@ -206,13 +191,27 @@ void TestFileSafety::changedAfterACleanCloseIsCheckedInFull() {
 }
 
 void TestFileSafety::damagedFileOffersNewestGoodBackup_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("restored") << "Yes";
-    QTest::newRow("declined") << "No";
+    QTest::newRow("bad block, restored") << "bad block"
+                                         << "is damaged: "
+                                         << "Yes";
+    QTest::newRow("bad block, declined") << "bad block"
+                                         << "is damaged: "
+                                         << "No";
+    QTest::newRow("overwritten, restored") << "overwritten"
+                                           << "its contents cannot be read as a database"
+                                           << "Yes";
+    QTest::newRow("emptied, restored") << "emptied"
+                                       << "is empty"
+                                       << "Yes";
 }
 
 // The newest backup is itself damaged, so the one before it is offered.
 void TestFileSafety::damagedFileOffersNewestGoodBackup() {
+    QFETCH(QString, damage);
+    QFETCH(QString, says);
     QFETCH(QString, answer);
     TestHome home(false);
     MakeDatabase(home.DatabasePath(), 300);
@@ -220,7 +219,15 @@ void TestFileSafety::damagedFileOffersNewestGoodBackup() {
     const QString good = store.Backup();
     MakeDatabase(home.DatabasePath(), 10);
     DamageTable(store.Backup(), "Items");
-    DamageTable(home.DatabasePath(), "Items");
+    if (damage == "bad block") {
+        DamageTable(home.DatabasePath(), "Items");
+    } else {
+        QFile file(home.DatabasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (damage == "overwritten") {
+            file.write(QByteArray(8192, '\0'));
+        }
+    }
     const auto before = FolderSnapshot(home.Path());
 
     MessageService& messages = MessageService::Instance();
@@ -230,7 +237,7 @@ void TestFileSafety::damagedFileOffersNewestGoodBackup() {
     const auto& history = messages.History();
     QCOMPARE(history.size(), 3);
     QCOMPARE(history[0].title, QString("Database Error"));
-    QVERIFY(history[0].text.contains("is damaged"));
+    QVERIFY2(history[0].text.contains(says), qPrintable(history[0].text));
     QCOMPARE(history[1].title, QString("Confirmation"));
     const QString taken = BackupStore::TakenText(store.List().last().taken);
     QVERIFY2(history[1].text.startsWith("The newest sound backup of your catalogue was taken " +
@@ -270,7 +277,7 @@ void TestFileSafety::fileInUseIsRefusedAtStart() {
         QCOMPARE(history[0].title, QString("Database Error"));
         QVERIFY2(history[0].text.contains("is in use by another program"),
                  qPrintable(history[0].text));
-        QCOMPARE(MainWindowCount(), 0);
+        QCOMPARE(TopLevelCount<frmMain>(), 0);
         QVERIFY(MessageService::Instance().Errors().isEmpty());
     }
 

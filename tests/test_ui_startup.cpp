@@ -9,6 +9,7 @@
 
 #include "TestHome.h"
 #include "Wait.h"
+#include "Windows.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -50,13 +51,6 @@ void Start(StartupSequence& startup, int width = 1024) {
     QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
 }
 
-int MainWindowCount() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        count += qobject_cast<frmMain*>(w) != nullptr;
-    }
-    return count;
-}
 }  // namespace
 
 class TestStartup : public QObject {
@@ -77,16 +71,7 @@ private Q_SLOTS:
 };
 
 void TestStartup::cleanup() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        // Owned windows (popups, dialogs) go with their owner.
-        if (!w->parentWidget()) {
-            windows.append(w);
-        }
-    }
-    for (const QPointer<QWidget>& w : windows) {
-        delete w.data();
-    }
+    DeleteTopLevelWindows();
     App().IsBusy = false;
     App().IsLoading = false;
 }
@@ -180,7 +165,7 @@ void TestStartup::badDatabaseStopsStartUntouched() {
     QCOMPARE(history[1].title, QString("Database Error"));
     QCOMPARE(history[1].text, QString("There was an error establishing the database connection."
                                       "\r\n\r\nGaugemark will now shut down."));
-    QCOMPARE(MainWindowCount(), 0);
+    QCOMPARE(TopLevelCount<frmMain>(), 0);
     QCOMPARE(Digest(home.DatabasePath()), before);
     // Nothing else was laid down beside the refused file either.
     QCOMPARE(QDir(home.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot),

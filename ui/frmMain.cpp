@@ -55,6 +55,7 @@
 #include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
+#include "ui/WindowLayout.h"
 #include "ui/frmSplash.h"
 #include "valuations/frmChattelCostSchedule.h"
 #include "valuations/frmValuationHistory.h"
@@ -159,6 +160,7 @@ frmMain::frmMain(QWidget* parent)
         statusBar()->repaint();
     });
     resize(1024, 720);
+    WindowLayout(App().HomeFolder).RestoreGeometry(this);
     Form_Load();
 }
 
@@ -224,6 +226,8 @@ QWidget* frmMain::BuildDetailsArea() {
     formHost_->setObjectName(QStringLiteral("DETAILS"));
     formHost_->setLayout(new QVBoxLayout);
     formHost_->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(details_, &QSplitter::splitterMoved, this,
+            [this] { detailsSizes_ = details_->sizes(); });
     details_->setStretchFactor(0, 0);
     details_->setStretchFactor(1, 1);
     details_->setStretchFactor(2, 2);
@@ -442,11 +446,16 @@ void frmMain::RegisterHandlers() {
     };
     commands_.SetHandler(QStringLiteral("mnuPrint"), print);
     commands_.SetHandler(QStringLiteral("btnPrint"), print);
-    commands_.SetHandler(QStringLiteral("mnuMultiAddPhotograph"), [this] {
-        if (itemForm_ && itemForm_->GetCurrentChattel()) {
-            OpenMedia(itemForm_->GetCurrentChattel()->ID());
-        }
-    });
+    for (const auto& [tool, tab] : {std::pair{"mnuMultiAddPhotograph", frmMedia::PhotosTab},
+                                    std::pair{"mnuMultiAddDocument", frmMedia::DocumentsTab},
+                                    std::pair{"mnuMultiAddVideoClip", frmMedia::ClipsTab},
+                                    std::pair{"mnuMultiAddVoiceRecording", frmMedia::ClipsTab}}) {
+        commands_.SetHandler(QString::fromLatin1(tool), [this, tab] {
+            if (itemForm_ && itemForm_->GetCurrentChattel()) {
+                OpenMedia(itemForm_->GetCurrentChattel()->ID(), tab);
+            }
+        });
+    }
     commands_.SetHandler(
         QStringLiteral("mnuPrefItemScroller"),
         [this] {
@@ -740,6 +749,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WindowLayout layout(App().HomeFolder);
+    layout.SaveGeometry(this);
+    if (!detailsSizes_.isEmpty()) {
+        layout.SaveDetailsSizes(detailsSizes_);
+    }
     UnloadAllForms();
     event->accept();
     QCoreApplication::quit();
@@ -783,6 +797,14 @@ void frmMain::SwtichWebDisplay() {
 void frmMain::LayOutDetails() {
     const bool html = App().UseHTMLDisplay;
     scrollerHost_->setVisible(html);
+    // The user's own division, from this run or the last, comes first.
+    if (detailsSizes_.isEmpty()) {
+        detailsSizes_ = WindowLayout(App().HomeFolder).DetailsSizes();
+    }
+    if (detailsSizes_.size() == 3 && (!html || detailsSizes_[1] > 0)) {
+        details_->setSizes(detailsSizes_);
+        return;
+    }
     if (!html) {
         return;
     }
@@ -1006,7 +1028,8 @@ void frmMain::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ItemApplied, this,
             [this](bool) { itemForm_->EnableApply(true); });
     connect(itemForm_, &uscItemForm::ItemSaved, this, &frmMain::OnItemSaved);
-    connect(itemForm_, &uscItemForm::MediaRequested, this, &frmMain::OpenMedia);
+    connect(itemForm_, &uscItemForm::MediaRequested, this,
+            [this](qint32 itemId) { OpenMedia(itemId); });
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
@@ -1080,8 +1103,8 @@ void frmMain::ShowListedItem(qint32 itemId) {
     });
 }
 
-void frmMain::OpenMedia(qint32 itemId) {
-    Guarded(kModule, "OpenMedia", [this, itemId] {
+void frmMain::OpenMedia(qint32 itemId, int startTab) {
+    Guarded(kModule, "OpenMedia", [this, itemId, startTab] {
         // The item is read again when the window closes, which would drop
         // unsaved edits.
         if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
@@ -1090,7 +1113,7 @@ void frmMain::OpenMedia(qint32 itemId) {
         auto* media = new frmMedia(this);
         media->setAttribute(Qt::WA_DeleteOnClose);
         media->SetChattel(itemId);
-        media->SetStartTab(frmMedia::PhotosTab);
+        media->SetStartTab(startTab);
         connect(media, &QDialog::finished, this, [this, itemId] {
             if (itemForm_) {
                 itemForm_->ReloadItem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -112,7 +113,7 @@ private:
     QDialog* OpenMakerLibrary();
     void EnsureItemViews();
     void OnItemSaved();
-    void OpenMedia(qint32 itemId);
+    void OpenMedia(qint32 itemId, int startTab = 0);
     void ShowFullScreen(qint32 photographId);
     void DeleteCurrentItem();
     // Rebuilds the list, opens the item's page and chooses the item there.
@@ -156,4 +157,6 @@ private:
     QWidget* formHost_ = nullptr;
     QMenu* mnuPages_ = nullptr;
     std::unique_ptr<ItemPageContent> openPage_;
+    // The details area as the user last divided it; empty until known.
+    QList<int> detailsSizes_;
 };

@@ -17,6 +17,7 @@
 #include "core/Transaction.h"
 #include "valuations/CValuations.h"
 #include "valuations/PresentValuation.h"
+#include "valuations/ValuationChart.h"
 #include "valuations/ValuationTypes.h"
 #include "valuations/frmValuation.h"
 #include "widgets/FormColour.h"
@@ -78,6 +79,8 @@ frmValuationHistory::frmValuationHistory(QWidget* parent) : QDialog(parent) {
     lblPresentValuation_->setTextFormat(Qt::PlainText);
     presentLayout->addWidget(lblPresentValuation_);
     historySide->addWidget(present);
+    chtValuations_ = new ValuationChart(this);
+    historySide->addWidget(chtValuations_, 1);
     body->addLayout(historySide, 3);
 
     auto* types = new QGroupBox(QStringLiteral("Valuation types"), this);
@@ -118,7 +121,7 @@ frmValuationHistory::frmValuationHistory(QWidget* parent) : QDialog(parent) {
     connect(lstTypes_, &QListWidget::currentRowChanged, this,
             [this](int row) { cmdTypeRemove_->setEnabled(row >= 0); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(760, 420);
+    resize(760, 600);
     ApplyFormColour(this);
 }
 
@@ -171,6 +174,8 @@ void frmValuationHistory::PopulateValuationHistory() {
         }
     });
     PopulatePresentValuation();
+    Guarded(kModule, "PopulateValuationChart",
+            [this] { chtValuations_->LoadForChattel(chattelId_); });
 }
 
 void frmValuationHistory::PopulatePresentValuation() {

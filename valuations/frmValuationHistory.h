@@ -7,6 +7,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class ValuationChart;
 #include "valuations/frmValuation.h"
 
 // An item's valuation history, newest first, with its present valuation and
@@ -53,6 +54,7 @@ private:
 
     QTreeWidget* lstHistory_;
     QLabel* lblPresentValuation_;
+    ValuationChart* chtValuations_;
     QListWidget* lstTypes_;
     QPushButton* cmdValuationEdit_;
     QPushButton* cmdValuationRemove_;

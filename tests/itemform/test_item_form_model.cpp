@@ -131,6 +131,14 @@ void TestItemFormModel::presentValuation() {
     const ItemFormContent c = model.PopulateForm();
     QCOMPARE(ValueOf(c.text, "i_valuation"), QString("£1,200.00-£1,500.50"));
     QCOMPARE(ValueOf(c.text, "i_valuations"), QString("2"));
+
+    // The summary also shows what the cost schedule has left.
+    QCOMPARE(ValueOf(c.text, "i_costbalance"), QString("(no costs)"));
+    App().Db().Execute(
+        "INSERT INTO CostSchedule (ChattelID, Budget, Actual) VALUES (?, 100, 30), "
+        "(?, 50, 0), (?, 0, 200)",
+        {id, id, id});
+    QCOMPARE(ValueOf(model.PopulateForm().text, "i_costbalance"), QString("(£80.00)"));
 }
 
 void TestItemFormModel::pageChangesGoIntoTheItem_data() {

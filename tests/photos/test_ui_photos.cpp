@@ -99,7 +99,7 @@ const QString kPathError = "File name path cannot be greater than 255 characters
 class TestUiPhotos : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void windowShowsOnlyPhotosForNow();
+    void windowOpensOnItsStartTab();
     void addDialogFlow();
     void addDialogRefusesLongPaths();
     void tickingMovesTheOnlyDefault();
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void imagesSectionSkipsUnreadableFiles();
 };
 
-void TestUiPhotos::windowShowsOnlyPhotosForNow() {
+void TestUiPhotos::windowOpensOnItsStartTab() {
     TestHome home;
     frmMedia media;
     media.SetChattel(1);
@@ -119,10 +119,8 @@ void TestUiPhotos::windowShowsOnlyPhotosForNow() {
     auto* tabs = media.findChild<QTabWidget*>("tabMedia");
     QCOMPARE(media.windowTitle(), QString("Media"));
     QCOMPARE(tabs->tabText(0), QString("PHOTOS"));
-    QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY(tabs->isTabEnabled(0));
-    QVERIFY(!tabs->isTabEnabled(1));
-    QVERIFY(!tabs->isTabEnabled(2));
+    QCOMPARE(tabs->currentIndex(), static_cast<int>(frmMedia::ClipsTab));
+    QCOMPARE(tabs->tabText(2), QString("CLIPS"));
     // Nothing selected: nothing to apply, remove or browse for.
     for (const char* name : {"cmdPhotoApply", "cmdPhotoRemove", "cmdBrowsePhoto"}) {
         QVERIFY2(!media.findChild<QWidget*>(name)->isEnabled(), name);

@@ -189,6 +189,19 @@ void TestReportEngine::picturesAreScaledBeforeTheyEnterThePage() {
     QVERIFY(scaled.widthMm <= ReportPictures::kBoxWidthMm + 0.1);
     // A file that is no picture is left out, not a failure.
     QVERIFY(!pictures.Picture(QDir(photos.path()).filePath("missing.jpg"), {}).ok);
+    // Printed again, the scaled copy comes from the cache; a changed picture
+    // makes a copy of its own.
+    QTemporaryDir cache;
+    const ReportPicture first = ReportPictures(cache.path()).Picture(big, {});
+    const ReportPicture again = ReportPictures(cache.path()).Picture(big, {});
+    QVERIFY(again.ok && again.fileUrl == first.fileUrl && again.jpeg == first.jpeg);
+    QVERIFY(again.fileUrl.contains(QUrl::fromLocalFile(cache.path()).toString()));
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 1);
+    MakePicture(photos.path(), "big.jpg", QSize(300, 200));
+    const ReportPicture changed = ReportPictures(cache.path()).Picture(big, {});
+    QCOMPARE(changed.pixels, QSize(300, 200));
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 2);
+    MakePicture(photos.path(), "big.jpg", QSize(3000, 2000));
 
     CReports set;
     QVariantList params;

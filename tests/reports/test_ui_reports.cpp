@@ -151,6 +151,7 @@ private Q_SLOTS:
     void mailHandsTheRtfToTheComposer();
     void printingSendsEveryPage();
     void customInventoryPrintsTheChosenFieldsInOrder();
+    void aLongReportCanBeCancelled();
 };
 
 void TestReports::catalogueOffersTheReportsOfTheType_data() {
@@ -548,6 +549,33 @@ void TestReports::customInventoryPrintsTheChosenFieldsInOrder() {
     QVERIFY(page.contains("Mallard") && page.contains("HL-003"));
     QVERIFY(!page.contains("Category") && !page.contains("Tornado"));
     QVERIFY(Has(page, QLocale().toCurrencyString(1500.0)));
+}
+
+void TestReports::aLongReportCanBeCancelled() {
+    TestHome home;
+    const Inventory inv = Make();
+    for (int i = 0; i < 300; ++i) {
+        AddItem(inv.collection, QString("Wagon %1").arg(i));
+    }
+    frmReports* form = frmReports::Open(nullptr, 0);
+    Choose(form, "List");
+    // Pressed while the rows are still being read.
+    QTimer::singleShot(0, [] {
+        if (frmReportDisplay* viewer = Displayed()) {
+            auto* cancel = Control<QPushButton>(viewer, "cmdCancel");
+            if (cancel->isVisible()) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        }
+    });
+    QTest::mouseClick(Control<QPushButton>(form, "cmdDisplay"), Qt::LeftButton);
+    frmReportDisplay* viewer = Displayed();
+    QVERIFY(viewer);
+    QVERIFY(!viewer->IsReady());
+    QCOMPARE(viewer->PageCount(), 0);
+    QVERIFY(!Control<QPushButton>(viewer, "cmdCancel")->isVisible());
+    QVERIFY(!Control<QPushButton>(viewer, "cmdExport")->isEnabled());
+    QVERIFY(MessageService::Instance().Errors().isEmpty());
 }
 
 QTEST_MAIN(TestReports)

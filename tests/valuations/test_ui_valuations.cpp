@@ -1,13 +1,18 @@
 #include <QtTest>
 
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QTreeWidget>
+#include <QValueAxis>
 
 #include "ControlInput.h"
 #include "TestHome.h"
@@ -16,6 +21,7 @@
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "valuations/CValuations.h"
+#include "valuations/ValuationChart.h"
 #include "valuations/ValuationTypes.h"
 #include "valuations/frmValuation.h"
 #include "valuations/frmValuationHistory.h"
@@ -110,6 +116,7 @@ private Q_SLOTS:
     void onePresentValuation();
     void historyListsAndRemoves();
     void valuationTypes();
+    void chartOfValueOverTime();
 };
 
 void TestUiValuations::applyChecks_data() {
@@ -340,6 +347,48 @@ void TestUiValuations::valuationTypes() {
              QString("(not specified)"));
     history.ValuationDialog()->reject();
     QVERIFY(m.Errors().isEmpty());
+}
+
+// A series of the chart by its name; null when there is none.
+template <class S>
+S* Series(ValuationChart* view, const char* name) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->objectName() == QLatin1String(name)) {
+            return qobject_cast<S*>(series);
+        }
+    }
+    return nullptr;
+}
+
+void TestUiValuations::chartOfValueOverTime() {
+    TestHome home;
+    frmValuationHistory history;
+    history.SetChattel(kItem);
+    history.show();
+    auto* view = Control<ValuationChart>(&history, "chtValuations");
+    QCOMPARE(view->chart()->title(), QString("No valuations yet"));
+    QVERIFY(view->chart()->series().isEmpty());
+
+    // One valuation: a point with room around it on both axes.
+    QVERIFY(Add(history, {"01/06/2022", "500", QString()}));
+    QCOMPARE(Series<QScatterSeries>(view, "serFixed")->count(), 1);
+    const auto* dates = qobject_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    const auto* amounts = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(dates->min() < QDate(2022, 6, 1).startOfDay());
+    QVERIFY(dates->max() > QDate(2022, 6, 1).startOfDay());
+    QVERIFY(amounts->min() < 500 && amounts->max() > 500);
+
+    // A range made present: a bar from lower to upper, marked as present.
+    QVERIFY(Add(history, {"01/06/2023", "800", "1200", true}));
+    const auto* bar = Series<QLineSeries>(view, "serRange");
+    QVERIFY(bar);
+    QCOMPARE(bar->points().size(), 2);
+    QCOMPARE(bar->at(0).y(), 800.0);
+    QCOMPARE(bar->at(1).y(), 1200.0);
+    const auto* present = Series<QScatterSeries>(view, "serPresent");
+    QCOMPARE(present->count(), 1);
+    QCOMPARE(present->at(0).x(), bar->at(0).x());
+    QVERIFY(qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0))->max() > 1200);
 }
 
 QTEST_MAIN(TestUiValuations)
