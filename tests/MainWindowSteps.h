@@ -11,6 +11,9 @@
 #include "collections/uscCollections.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
+#include "core/MessageService.h"
+#include "display/uscItemForm.h"
+#include "records/CItem.h"
 #include "ui/frmMain.h"
 
 // Steps through the real main window, as a user takes them.
@@ -62,6 +65,35 @@ inline bool OpenFromPage(frmMain& main, int section, qint32 id) {
              .arg(id, 6, 10, QChar('0')));
     return WaitUntil([&] {
         return main.CurrentView() == frmMain::DetailsView && App().CurrentCollectionID == id;
+    });
+}
+
+// As OpenFromPage, then until the form holds the page's first item and is
+// idle; the form, or null.
+inline uscItemForm* OpenWithItem(frmMain& main, int section, qint32 id) {
+    if (!OpenFromPage(main, section, id)) {
+        return nullptr;
+    }
+    uscItemForm* form = main.ItemForm();
+    return WaitUntil([&] { return form->GetCurrentChattel() && form->IsIdle(); }) ? form : nullptr;
+}
+
+// The main window shown at a size where the whole form fits.
+inline void ShowMain(frmMain& main) {
+    main.resize(1280, 900);
+    main.show();
+    main.activateWindow();
+}
+
+// For the lookup list editor about to be run modally: add the entry with its
+// Add button and close it.
+inline void AddThroughListEditor(const QString& entry) {
+    MessageService::Instance().QueueAnswer(entry);
+    QTimer::singleShot(0, [] {
+        QWidget* editor = QApplication::activeModalWidget();
+        QVERIFY(editor && editor->objectName() == "frmListEditor");
+        editor->findChild<QPushButton*>("cmdAdd")->click();
+        editor->findChild<QPushButton*>("cmdClose")->click();
     });
 }
 

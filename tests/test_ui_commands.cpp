@@ -98,9 +98,7 @@ struct Fixture {
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         MakeInventory(20, "Big Four");
         MakeInventory(21, "Regions", Locos(30));
-        main.resize(1280, 900);
-        main.show();
-        main.activateWindow();
+        ShowMain(main);
     }
     ~Fixture() { QDesktopServices::unsetUrlHandler("file"); }
     TestHome home;

@@ -22,17 +22,12 @@ struct Fixture {
     Fixture() {
         HomeFolder::LayResources(home.Path());
         MakeInventory(21, "Regions", {{"Loco 001", "N1"}, {"Loco 002", "N2"}, {"Loco 003", "N3"}});
-        main.resize(1280, 900);
-        main.show();
-        main.activateWindow();
+        ShowMain(main);
     }
     // Opens the inventory; its first item is in the form, ready.
     bool Open() {
-        if (!OpenFromPage(main, frmMain::Inventory, 21)) {
-            return false;
-        }
-        form = main.ItemForm();
-        return WaitUntil([&] { return form->GetCurrentChattel() && form->IsIdle(); });
+        form = OpenWithItem(main, frmMain::Inventory, 21);
+        return form != nullptr;
     }
     bool Settled() {
         return WaitUntil([&] { return form->IsIdle(); });
@@ -91,14 +86,7 @@ void TestEditsKept::choiceAfterTheGuideEditsAList() {
     f.Tool("mnuGettingStarted")->trigger();
     auto* guide = Shown<frmGettingStarted>("frmGettingStarted");
     QVERIFY(guide);
-    // The list editor runs modally: add "O gauge" and close it.
-    MessageService::Instance().QueueAnswer("O gauge");
-    QTimer::singleShot(0, [] {
-        QWidget* editor = QApplication::activeModalWidget();
-        QVERIFY(editor && editor->objectName() == "frmListEditor");
-        editor->findChild<QPushButton*>("cmdAdd")->click();
-        editor->findChild<QPushButton*>("cmdClose")->click();
-    });
+    AddThroughListEditor("O gauge");
     guide->findChild<QPushButton*>("cmdCategories")->click();
     const qint32 gauge =
         App().Db().Scalar("SELECT ID FROM Category WHERE Category = 'O gauge'").toInt();

@@ -62,7 +62,7 @@ void TestFileSafety::cleanup() {
 // Kills the program at moments spread over the making of its database, on an
 // empty home folder each time; what it leaves must always start.
 void TestFileSafety::interruptedFirstStartsRecover() {
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         TestHome home(false);
         const QString building = home.DatabasePath() + ".creating";
         QProcess program;
@@ -76,7 +76,7 @@ void TestFileSafety::interruptedFirstStartsRecover() {
                clock.elapsed() < 20000) {
             QThread::usleep(100);
         }
-        QThread::usleep(static_cast<unsigned long>(attempt) * 700);
+        QThread::usleep(static_cast<unsigned long>(attempt) * 500);
         program.kill();
         QVERIFY(program.waitForFinished());
 

@@ -32,16 +32,11 @@ struct Fixture {
     explicit Fixture(int items) {
         HomeFolder::LayResources(home.Path());
         MakeInventory(21, "Regions", Locos(items));
-        main.resize(1280, 900);
-        main.show();
-        main.activateWindow();
+        ShowMain(main);
     }
     bool Open() {
-        if (!OpenFromPage(main, frmMain::Inventory, 21)) {
-            return false;
-        }
-        form = main.ItemForm();
-        return Ready();
+        form = OpenWithItem(main, frmMain::Inventory, 21);
+        return form != nullptr;
     }
     bool Ready() {
         return WaitUntil([&] { return form->GetCurrentChattel() && form->IsIdle(); });

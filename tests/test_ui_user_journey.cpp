@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "MainWindowSteps.h"
 #include "PageScript.h"
 #include "TestHome.h"
 #include "Wait.h"
@@ -107,13 +108,7 @@ void TestUserJourney::firstInventoryAndFirstItem() {
         // saved with the toolbar.
         uscItemForm* form = main->ItemForm();
         QVERIFY(WaitUntil([&] { return form->IsIdle(); }));
-        MessageService::Instance().QueueAnswer("OO gauge");
-        QTimer::singleShot(0, [] {
-            QWidget* editor = QApplication::activeModalWidget();
-            QVERIFY(editor && editor->objectName() == "frmListEditor");
-            editor->findChild<QPushButton*>("cmdAdd")->click();
-            editor->findChild<QPushButton*>("cmdClose")->click();
-        });
+        AddThroughListEditor("OO gauge");
         main->findChild<QAction*>("mnuConfigureCategories")->trigger();
         gauge = App().Db().Scalar("SELECT ID FROM Category WHERE Category = 'OO gauge'").toInt();
         QVERIFY(gauge > 0);
