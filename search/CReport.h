@@ -14,7 +14,17 @@ class CReport {
 public:
     // How the rows become pages. Reports whose data has no window to enter it
     // yet are listed, but cannot be shown.
-    enum class Kind { Summary, Detail, List, Library, CustomInventory, NotAvailable };
+    enum class Kind {
+        Summary,
+        Detail,
+        List,
+        Library,
+        CustomInventory,
+        Costs,
+        ValuationHistory,
+        CurrentValuation,
+        NotAvailable
+    };
 
     CReport(QString name, QString description, Kind kind, bool pictures,
             const ReportLayout::Design& design);

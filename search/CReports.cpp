@@ -80,6 +80,61 @@ const Design kLibraryDesign = {
     {"lblWebSite", "Web Site:"},
 };
 
+// Each item with its cost entries and their totals; the footer adds up every
+// item of the report.
+const Design kCostsDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"lblInventoryNumber", "Inventory Number:"},
+    {"lblValuation", "Present Valuation:"},
+    {"txtValue", ""},
+    {"lblCosts", "Costs"},
+    {"lblCSCreated", "Created"},
+    {"lblCSDetails", "Details"},
+    {"lblCSBudget", "Budget"},
+    {"lblCSActual", "Actual"},
+    {"lblCSFollowUp", "Follow Up"},
+    {"lblCSFollowUpDetails", "Follow Up Details"},
+    {"Subreport1", ""},
+    {"lblTotBudget", "Total Budget:"},
+    {"lblTotActual", "Total Spent:"},
+    {"lblBalance", "Balance:"},
+    {"GroupFooter1", "All Items"},
+};
+
+// Each item with its picture, present valuation and every valuation.
+const Design kValuationHistoryDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"imgPhoto", ""},
+    {"lblInventoryNumber", "Inventory Number:"},
+    {"lblNotes", "Notes:"},
+    {"lblValuation", "Present Valuation:"},
+    {"txtValue", ""},
+    {"lblValuationHistory", "Valuation History"},
+    {"lineVH", ""},
+    {"lblVHDate", "Date"},
+    {"lblVHType", "Type"},
+    {"lblVHAmount", "Amount"},
+    {"lblVHCurrent", "Current"},
+    {"Subreport1", ""},
+    {"GroupFooter1", "Total Valuation:"},
+};
+
+// Each item's present valuation: when, what kind, how much and why.
+const Design kCurrentValuationDesign = {
+    {"lblReportTitle", ""},
+    {"Detail", ""},
+    {"lblInventoryNumber", "Inventory Number:"},
+    {"lblNotes", "Notes:"},
+    {"lblValuation", "Present Valuation:"},
+    {"txtValue", ""},
+    {"lblValuationDate", "Valuation Date:"},
+    {"lblValuationType", "Valuation Type:"},
+    {"lblValuationNotes", "Valuation Notes:"},
+    {"GroupFooter1", "Total Valuation:"},
+};
+
 const Design kCustomDesign = {{"lblReportTitle", "Gaugemark - Custom Inventory"}, {"Detail", ""}};
 
 struct Entry {
@@ -114,12 +169,14 @@ CReports::CReports() {
         {"Detail", "The main fields of each item with its present valuation", Kind::Detail, false,
          kDetailDesign},
         {"List", "One line per item with its present valuation", Kind::List, false, kListDesign},
-        {"Costs", "The cost schedules of each item", Kind::NotAvailable, false, {}},
+        {"Costs", "The cost schedules of each item", Kind::Costs, false, kCostsDesign},
         {"Library", "The makers of the collection", Kind::Library, true, kLibraryDesign},
         {"Library without pictures", "The makers of the collection", Kind::Library, false,
          kLibraryDesign},
-        {"Valuation History", "Every valuation of each item", Kind::NotAvailable, false, {}},
-        {"Current Valuation", "The present valuation of each item", Kind::NotAvailable, false, {}},
+        {"Valuation History", "Every valuation of each item", Kind::ValuationHistory, true,
+         kValuationHistoryDesign},
+        {"Current Valuation", "The present valuation of each item", Kind::CurrentValuation, false,
+         kCurrentValuationDesign},
         {"Contacts", "The address book", Kind::NotAvailable, false, {}},
         {"Diary", "Reminders over a range of dates", Kind::NotAvailable, false, {}},
     };

@@ -7,6 +7,7 @@
 #include "core/AppError.h"
 #include "core/Connection.h"
 #include "core/DateText.h"
+#include "core/Money.h"
 #include "core/Recordset.h"
 #include "core/TextRoutines.h"
 #include "search/CReport.h"
@@ -35,13 +36,14 @@ QString Units(const QString& code) {
     return QStringLiteral("centimetres");
 }
 
-// Money is summed in ten-thousandths so a long list adds up exactly.
-qint64 TenThousandths(double value) {
-    return std::llround(value * 10000.0);
+// Amounts are exact ten-thousandths, so a long list adds up to the penny, and
+// are shown in the user's currency format.
+qint64 TenThousandths(const QVariant& value) {
+    return Money::FromStored(value).Units();
 }
 
-QString Money(qint64 tenThousandths) {
-    return QLocale().toCurrencyString(static_cast<double>(tenThousandths) / 10000.0);
+QString MoneyText(qint64 tenThousandths) {
+    return Money::FromUnits(tenThousandths).Format();
 }
 
 // "(none)" for an item without a present valuation; a range shows both ends.
@@ -55,12 +57,12 @@ QString Valuation(const QVariant& amount, const QVariant& upper, qint64* sum) {
         }
         return Valuation(QVariant(value), upper, sum);
     }
-    const qint64 low = TenThousandths(amount.toDouble());
-    const qint64 high = TenThousandths(upper.toDouble());
+    const qint64 low = TenThousandths(amount);
+    const qint64 high = TenThousandths(upper);
     if (sum) {
         *sum += low;
     }
-    return high > low ? Money(low) + QStringLiteral(" - ") + Money(high) : Money(low);
+    return high > low ? MoneyText(low) + QStringLiteral(" - ") + MoneyText(high) : MoneyText(low);
 }
 
 class Builder {
@@ -106,6 +108,15 @@ public:
                     break;
                 case CReport::Kind::CustomInventory:
                     block = InventoryLine(rs);
+                    break;
+                case CReport::Kind::Costs:
+                    block = CostsOf(rs);
+                    break;
+                case CReport::Kind::ValuationHistory:
+                    block = HistoryOf(rs);
+                    break;
+                case CReport::Kind::CurrentValuation:
+                    block = PresentValuationOf(rs);
                     break;
                 case CReport::Kind::NotAvailable:
                     throw AppError(3251, QStringLiteral("Reports"),
@@ -255,12 +266,110 @@ private:
         ReportBlock block;
         Heading(block, Text(rs, "Title"));
         ItemFields(block, rs);
+        PresentValue(block, rs, &total_);
+        return block;
+    }
+
+    // The item's present valuation, added to sum when one is given.
+    void PresentValue(ReportBlock& block, const Recordset& rs, qint64* sum) {
         if (layout_.Shows(QStringLiteral("lblValuation")) &&
             layout_.Shows(QStringLiteral("txtValue"))) {
             Field(block, "lblValuation",
                   Valuation(rs.Field(QStringLiteral("TrueAmount")),
-                            rs.Field(QStringLiteral("AmountUpper")), &total_));
+                            rs.Field(QStringLiteral("AmountUpper")), sum));
         }
+    }
+
+    ReportBlock HistoryOf(const Recordset& rs) {
+        ReportBlock block;
+        Heading(block, Text(rs, "Title"));
+        Picture(block, "imgPhoto", Text(rs, "Path"), {}, Text(rs, "PhotographTitle"));
+        Field(block, "lblInventoryNumber", Text(rs, "InventoryNumber"));
+        Field(block, "lblNotes", Text(rs, "GeneralNotes"));
+        PresentValue(block, rs, &total_);
+        if (layout_.Shows(QStringLiteral("Subreport1"))) {
+            ValuationHistory(block, rs.Field(QStringLiteral("ID")).toInt());
+        }
+        return block;
+    }
+
+    ReportBlock PresentValuationOf(const Recordset& rs) {
+        ReportBlock block;
+        Heading(block, Text(rs, "Title"));
+        Field(block, "lblInventoryNumber", Text(rs, "InventoryNumber"));
+        Field(block, "lblNotes", Text(rs, "GeneralNotes"));
+        PresentValue(block, rs, &total_);
+        Field(block, "lblValuationDate", FormatStoredDate(Text(rs, "ValuationDate")));
+        Field(block, "lblValuationType", Text(rs, "ValuationType"));
+        Field(block, "lblValuationNotes", Text(rs, "ValuationNotes"));
+        return block;
+    }
+
+    // The item's cost entries in the order they were made, with the item's
+    // totals; the sums also go to the report's footer.
+    ReportBlock CostsOf(const Recordset& rs) {
+        ReportBlock block;
+        Heading(block, Text(rs, "Title"));
+        Field(block, "lblInventoryNumber", Text(rs, "InventoryNumber"));
+        PresentValue(block, rs, nullptr);
+        if (!layout_.Shows(QStringLiteral("Subreport1"))) {
+            return block;
+        }
+        if (layout_.Shows(QStringLiteral("lblCosts"))) {
+            block.elements.append({Kind::Heading,
+                                   QStringLiteral("lblCosts"),
+                                   {},
+                                   layout_.TextOf(QStringLiteral("lblCosts")),
+                                   {},
+                                   {},
+                                   {}});
+        }
+        Recordset cs = report_.SQLConnectionObject->OpenRecordset(
+            QStringLiteral("SELECT CreatedDate, Details, Budget, Actual, FollowUpDate, "
+                           "FollowUpDetails FROM CostSchedule WHERE ChattelID = ? ORDER BY ID"),
+            {rs.Field(QStringLiteral("ID")).toInt()});
+        qint64 budget = 0;
+        qint64 actual = 0;
+        if (cs.AtEnd()) {
+            block.elements.append({Kind::Paragraph,
+                                   QStringLiteral("Subreport1"),
+                                   {},
+                                   QStringLiteral("(none)"),
+                                   {},
+                                   {},
+                                   {}});
+        } else {
+            QStringList heads;
+            for (const char* member : {"lblCSCreated", "lblCSDetails", "lblCSBudget", "lblCSActual",
+                                       "lblCSFollowUp", "lblCSFollowUpDetails"}) {
+                heads.append(layout_.TextOf(QString::fromLatin1(member)));
+            }
+            block.elements.append(
+                {Kind::ColumnHeads, QStringLiteral("Subreport1"), {}, {}, heads, {}, {}});
+        }
+        for (; !cs.AtEnd(); cs.MoveNext()) {
+            const qint64 entryBudget = TenThousandths(cs.Field(2));
+            const qint64 entryActual = TenThousandths(cs.Field(3));
+            budget += entryBudget;
+            actual += entryActual;
+            const QString followUp = cs.Field(4).toString().trimmed();
+            block.elements.append(
+                {Kind::Row,
+                 QStringLiteral("Subreport1"),
+                 {},
+                 {},
+                 {FormatStoredDate(cs.Field(0).toString().trimmed()),
+                  cs.Field(1).toString().trimmed(), MoneyText(entryBudget), MoneyText(entryActual),
+                  followUp.isEmpty() ? QString() : FormatStoredDate(followUp),
+                  cs.Field(5).toString().trimmed()},
+                 {},
+                 {}});
+        }
+        Field(block, "lblTotBudget", MoneyText(budget));
+        Field(block, "lblTotActual", MoneyText(actual));
+        Field(block, "lblBalance", MoneyText(budget - actual));
+        budgetTotal_ += budget;
+        actualTotal_ += actual;
         return block;
     }
 
@@ -348,20 +457,44 @@ private:
     }
 
     void AddGroupFooter() {
-        const bool valued = report_.ReportKind() == CReport::Kind::Detail ||
-                            report_.ReportKind() == CReport::Kind::List;
-        if (!valued || !layout_.Shows(QStringLiteral("GroupFooter1")) ||
-            !layout_.Shows(QStringLiteral("txtValue"))) {
+        if (!layout_.Shows(QStringLiteral("GroupFooter1"))) {
             return;
         }
         ReportBlock footer;
-        footer.elements.append({Kind::Field,
-                                QStringLiteral("GroupFooter1"),
-                                layout_.TextOf(QStringLiteral("GroupFooter1")),
-                                Money(total_),
-                                {},
-                                {},
-                                {}});
+        const auto field = [&](const QString& label, qint64 amount) {
+            footer.elements.append({Kind::Field,
+                                    QStringLiteral("GroupFooter1"),
+                                    label,
+                                    MoneyText(amount),
+                                    {},
+                                    {},
+                                    {}});
+        };
+        switch (report_.ReportKind()) {
+            case CReport::Kind::Detail:
+            case CReport::Kind::List:
+            case CReport::Kind::ValuationHistory:
+            case CReport::Kind::CurrentValuation:
+                if (!layout_.Shows(QStringLiteral("txtValue"))) {
+                    return;
+                }
+                field(layout_.TextOf(QStringLiteral("GroupFooter1")), total_);
+                break;
+            case CReport::Kind::Costs:
+                footer.elements.append({Kind::Heading,
+                                        QStringLiteral("GroupFooter1"),
+                                        {},
+                                        layout_.TextOf(QStringLiteral("GroupFooter1")),
+                                        {},
+                                        {},
+                                        {}});
+                field(layout_.TextOf(QStringLiteral("lblTotBudget")), budgetTotal_);
+                field(layout_.TextOf(QStringLiteral("lblTotActual")), actualTotal_);
+                field(layout_.TextOf(QStringLiteral("lblBalance")), budgetTotal_ - actualTotal_);
+                break;
+            default:
+                return;
+        }
         doc_.blocks.append(footer);
     }
 
@@ -370,6 +503,8 @@ private:
     const std::function<bool(int)>& keepGoing_;
     ReportDocument doc_;
     qint64 total_ = 0;
+    qint64 budgetTotal_ = 0;
+    qint64 actualTotal_ = 0;
 };
 }  // namespace
 

@@ -46,9 +46,47 @@ const Labels kListLabels = {{"Title", "lblTitle"}, {"Location", "lblLocation"}};
 const Labels kValuationLabels = {{"GeneralNotes", "lblNotes"},
                                  {"InventoryNumber", "lblInventoryNumber"}};
 
-// A field's caption followed by ":"; a field without a caption row leaves
-// its label as designed.
-void ApplyCaptions(CReport& report, qint32 collectionId, const Labels& labels) {
+const Labels& LabelsFor(const QString& name) {
+    static const Labels none;
+    if (ReportCatalogue::IsSummary(name) || name.endsWith(QLatin1String(" without pictures"))) {
+        return name.startsWith(QLatin1String("Library")) ? none : kSummaryLabels;
+    }
+    if (name == QLatin1String("Detail")) {
+        return kDetailLabels;
+    }
+    if (name == QLatin1String("List")) {
+        return kListLabels;
+    }
+    if (name == QLatin1String("Valuation History") || name == QLatin1String("Current Valuation")) {
+        return kValuationLabels;
+    }
+    return none;
+}
+
+void ApplyCaptions(CReport& report, qint32 collectionId) {
+    for (const auto& [label, caption] : ReportCatalogue::CaptionsFor(report.Name(), collectionId)) {
+        report.Report()[label].Text = caption;
+    }
+}
+}  // namespace
+
+QString ReportCatalogue::TitleFor(const QString& name) {
+    const QString prefix = QStringLiteral("Gaugemark - ");
+    if (IsSummary(name)) {
+        return prefix + QStringLiteral("Summary");
+    }
+    if (name == QLatin1String("Costs")) {
+        return prefix + QStringLiteral("Cost Schedule");
+    }
+    return prefix + name;
+}
+
+QList<QPair<QString, QString>> ReportCatalogue::CaptionsFor(const QString& name,
+                                                            qint32 collectionId) {
+    const Labels& labels = LabelsFor(name);
+    if (labels.isEmpty()) {
+        return {};
+    }
     Recordset rs = App().Db().OpenRecordset(
         QStringLiteral("SELECT FieldName, Caption FROM Captions WHERE CollectionID = ?"),
         {collectionId});
@@ -56,14 +94,15 @@ void ApplyCaptions(CReport& report, qint32 collectionId, const Labels& labels) {
     for (; !rs.AtEnd(); rs.MoveNext()) {
         captions.insert(rs.Field(0).toString().toCaseFolded(), rs.Field(1).toString());
     }
+    QList<QPair<QString, QString>> result;
     for (const auto& [field, label] : labels) {
         const auto found = captions.constFind(field.toCaseFolded());
         if (found != captions.constEnd()) {
-            report.Report()[label].Text = found.value() + QLatin1Char(':');
+            result.append({label, found.value() + QLatin1Char(':')});
         }
     }
+    return result;
 }
-}  // namespace
 
 QStringList ReportCatalogue::OfferedFor(int collectionType) {
     switch (collectionType) {
@@ -122,7 +161,7 @@ CReport* ReportCatalogue::Prepare(CReports& set, const Choice& choice, qint32 co
     const QString itemSql = ReportSql::ItemSelect() + ReportSql::ItemFrom() + where;
     switch (report->ReportKind()) {
         case CReport::Kind::Summary: {
-            ApplyCaptions(*report, collectionId, kSummaryLabels);
+            ApplyCaptions(*report, collectionId);
             QStringList parts = {"Subreport1",   "lblVHDate", "lblVHType",          "lblVHAmount",
                                  "lblVHCurrent", "lineVH",    "lblValuationHistory"};
             if (collectionType >= 1 && collectionType <= 3) {
@@ -133,23 +172,30 @@ CReport* ReportCatalogue::Prepare(CReports& set, const Choice& choice, qint32 co
             break;
         }
         case CReport::Kind::Detail:
-            ApplyCaptions(*report, collectionId, kDetailLabels);
+            ApplyCaptions(*report, collectionId);
             hide({"lblValuation", "txtValue", "GroupFooter1"});
             report->SetSQL(itemSql, params);
             break;
         case CReport::Kind::List:
-            ApplyCaptions(*report, collectionId, kListLabels);
+            ApplyCaptions(*report, collectionId);
             hide({"lblValuation", "txtValue", "GroupFooter1"});
             report->SetSQL(itemSql, params);
             break;
         case CReport::Kind::Library:
             report->SetSQL(ReportSql::LibrarySql(), {collectionId});
             break;
+        case CReport::Kind::ValuationHistory:
+            ApplyCaptions(*report, collectionId);
+            report->SetSQL(itemSql, params);
+            break;
+        case CReport::Kind::CurrentValuation:
+            ApplyCaptions(*report, collectionId);
+            report->SetSQL(
+                ReportSql::ValuationDetailSelect() + ReportSql::ValuationDetailFrom() + where,
+                params);
+            break;
+        case CReport::Kind::Costs:
         case CReport::Kind::NotAvailable:
-            if (name == QLatin1String("Valuation History") ||
-                name == QLatin1String("Current Valuation")) {
-                ApplyCaptions(*report, collectionId, kValuationLabels);
-            }
             report->SetSQL(itemSql, params);
             break;
         case CReport::Kind::CustomInventory:

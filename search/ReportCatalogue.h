@@ -32,6 +32,12 @@ public:
     // The report of the set that the choice shows: the type's summary
     // without pictures when nothing is chosen or pictures are hidden.
     static QString ReportFor(const Choice& choice, int collectionType);
+    // The title a report starts with, e.g. "Gaugemark - Cost Schedule".
+    static QString TitleFor(const QString& name);
+    // The collection's captions of the fields a report labels, as (label,
+    // caption + ":"); a field without a caption row is left out, so its label
+    // keeps its designed text. Throws AppError on database errors.
+    static QList<QPair<QString, QString>> CaptionsFor(const QString& name, qint32 collectionId);
     // Fills that report of the set; null when the set has no such report.
     // Reads the collection's captions. Throws AppError on database errors.
     static CReport* Prepare(CReports& set, const Choice& choice, qint32 collectionId,

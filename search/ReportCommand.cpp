@@ -178,8 +178,7 @@ int ReportCommand::Run(const QStringList& arguments, QTextStream& out, QTextStre
         }
         choice.selected = offered;
         const bool listing = offered == QLatin1String("Detail") || offered == QLatin1String("List");
-        choice.title = QStringLiteral("Gaugemark - ") +
-                       (ReportCatalogue::IsSummary(offered) ? QStringLiteral("Summary") : offered);
+        choice.title = ReportCatalogue::TitleFor(offered);
         choice.newPage = ReportCatalogue::IsSummary(offered);
         choice.ordered =
             offered != QLatin1String("Library") && offered != QLatin1String("Custom Inventory");

@@ -20,6 +20,9 @@ bool ReportRequest::Run(ReportViewer& viewer) const {
     for (const auto& [member, caption] : Captions) {
         report->Report()[member].Text = caption;
     }
+    for (const QString& member : Hidden) {
+        report->Report()[member].Visible = false;
+    }
     report->SQLConnectionObject = App().ChattelsConnection.get();
     report->SetSQL(SQL, Parameters);
     viewer.ShowReport(*report);

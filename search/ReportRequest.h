@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class ReportViewer;
@@ -15,6 +16,7 @@ struct ReportRequest {
     QList<QPair<QString, QString>> Captions;  // layout member, caption
     QString SQL;
     QVariantList Parameters;
+    QStringList Hidden = {};  // layout members left out
 
     // Creates the report set, fills the report and hands it to the viewer, in
     // that order; false when the set has no report of that name.

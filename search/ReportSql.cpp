@@ -35,6 +35,39 @@ QString ItemFrom() {
         "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
 }
 
+QString ValuationDetailSelect() {
+    return QStringLiteral(
+        "SELECT Items.CollectionID, Items.ID, trim(Items.InventoryNumber) AS InventoryNumber, "
+        "Artists.Name, Items.GeneralNotes, Items.Title, Items.Signed, Items.Signage, "
+        "Items.HistoryNotes, Category.Category, SubCategory.SubCategory, Location.Location, "
+        "Items.AlarmCode, Items.DimensionsHeight, Items.DimensionsWidth, Items.DimensionsDepth, "
+        "Items.DimensionsUnits, Items.DimensionsDetails, Items.SaleDetails, Items.OriginalDate, "
+        "DefaultPhotos.Path, DefaultPhotos.Title AS PhotographTitle, "
+        "CASE WHEN Report_ValuationDetail.Amount IS NULL THEN '' "
+        "ELSE Report_ValuationDetail.Amount END AS TrueAmount, "
+        "Report_ValuationDetail.AmountUpper, Report_ValuationDetail.ValuationDate, "
+        "Report_ValuationDetail.ValuationNotes, Report_ValuationDetail.Name AS ValuationType, "
+        "Medium.Medium ");
+}
+
+QString ValuationDetailFrom() {
+    return QStringLiteral(
+        "FROM Items LEFT JOIN Artists ON Items.Artist = Artists.ID "
+        "LEFT JOIN Location ON Items.Location = Location.ID "
+        "LEFT JOIN Category ON Items.CollectionID = Category.CollectionID "
+        "AND Items.Category = Category.ID "
+        "LEFT JOIN SubCategory ON Items.CollectionID = SubCategory.CollectionID "
+        "AND Items.SubCategory = SubCategory.ID "
+        "LEFT JOIN Medium ON Items.CollectionID = Medium.CollectionID "
+        "AND Items.Medium = Medium.ID "
+        "LEFT JOIN Report_ValuationDetail ON Items.ID = Report_ValuationDetail.ID "
+        "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
+}
+
+QString OneItem() {
+    return QStringLiteral(" WHERE Items.ID = ? AND Items.CollectionID = ?");
+}
+
 QString CustomInventorySelect() {
     return QStringLiteral(
         "SELECT Items.CollectionID, Items.ID, trim(Items.InventoryNumber) AS InventoryNumber, "

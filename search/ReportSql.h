@@ -12,6 +12,13 @@ namespace ReportSql {
 // photograph and the present valuation ("(none)" without one).
 QString ItemSelect();
 QString ItemFrom();
+// The present valuation report's rows: the item fields with the present
+// valuation's amount ('' without one), date, notes and type name.
+QString ValuationDetailSelect();
+QString ValuationDetailFrom();
+// One item of a collection (bound: the item, then the collection), for the
+// print commands of the windows that show a single item.
+QString OneItem();
 // The custom inventory's columns: units spelt out, the maker as "Artist".
 QString CustomInventorySelect();
 // The makers of a collection (one bound value, the collection).

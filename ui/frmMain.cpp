@@ -60,6 +60,7 @@
 #include "valuations/frmChattelCostSchedule.h"
 #include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
+#include "widgets/HelpFile.h"
 
 namespace {
 const char kModule[] = "frmMain";
@@ -631,20 +632,11 @@ void frmMain::SectionClicked(int index) {
 }
 
 QString frmMain::HelpFilePath() {
-    return QDir(App().HomeFolder).filePath(QStringLiteral("Help/index.html"));
+    return ::HelpFilePath();
 }
 
 void frmMain::OpenHelp() {
-    Guarded(kModule, "OpenHelp", [] {
-        const QString path = HelpFilePath();
-        if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-            MessageService::Instance().Notify(
-                QStringLiteral("Path Error"),
-                QStringLiteral("The help file %1 could not be opened.")
-                    .arg(QDir::toNativeSeparators(path)),
-                MessagePresenter::Icon::Warning);
-        }
-    });
+    Guarded(kModule, "OpenHelp", [] { OpenHelpFile(); });
 }
 
 QWebEngineView* frmMain::WebLinks() {

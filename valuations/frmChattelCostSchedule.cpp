@@ -5,7 +5,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/AppState.h"
+#include "core/ErrorHandling.h"
+#include "search/ReportCatalogue.h"
+#include "search/ReportRequest.h"
+#include "search/ReportSql.h"
+#include "search/frmReportDisplay.h"
 #include "widgets/FormColour.h"
+
+namespace {
+constexpr const char* kModule = "frmChattelCostSchedule";
+}  // namespace
 
 frmChattelCostSchedule::frmChattelCostSchedule(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChattelCostSchedule"));
@@ -25,16 +35,13 @@ frmChattelCostSchedule::frmChattelCostSchedule(QWidget* parent) : QDialog(parent
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    // The cost schedule report comes with the report engine; until then the
-    // button is there but cannot be pressed.
-    print->setEnabled(false);
-    print->setToolTip(QStringLiteral("Printing is not available yet."));
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     bottom->addWidget(print);
     bottom->addStretch(1);
     bottom->addWidget(close);
     layout->addLayout(bottom);
+    connect(print, &QPushButton::clicked, this, &frmChattelCostSchedule::cmdPrint_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(720, 420);
     ApplyFormColour(this);
@@ -52,4 +59,26 @@ frmChattelCostSchedule* frmChattelCostSchedule::Open(QWidget* parent, qint32 cha
 
 void frmChattelCostSchedule::SetChattelTitle(const QString& title) {
     lblChattelTitle_->setText(title);
+}
+
+void frmChattelCostSchedule::cmdPrint_Click() {
+    Guarded(kModule, "cmdPrint_Click (Display Report)", [this] {
+        if (ChattelID() == 0) {
+            return;
+        }
+        const QString name = QStringLiteral("Costs");
+        auto* viewer = new frmReportDisplay(this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // One item: the footer's totals over all items would repeat its own.
+        const ReportRequest request{
+            name,
+            ReportCatalogue::TitleFor(name),
+            {},
+            ReportSql::ItemSelect() + ReportSql::ItemFrom() + ReportSql::OneItem(),
+            {ChattelID(), App().CurrentCollectionID},
+            {QStringLiteral("GroupFooter1")}};
+        if (!request.Run(*viewer)) {
+            delete viewer;
+        }
+    });
 }

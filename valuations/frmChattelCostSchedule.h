@@ -18,6 +18,9 @@ public:
     qint32 ChattelID() const { return view_->ChattelID(); }
     void SetChattelTitle(const QString& title);
     uscCostSchedule* View() const { return view_; }
+    // Shows the item's cost schedule report in the report viewer, over this
+    // window.
+    void cmdPrint_Click();
 
 private:
     uscCostSchedule* view_;

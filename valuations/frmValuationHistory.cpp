@@ -15,6 +15,10 @@
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "core/Transaction.h"
+#include "search/ReportCatalogue.h"
+#include "search/ReportRequest.h"
+#include "search/ReportSql.h"
+#include "search/frmReportDisplay.h"
 #include "valuations/CValuations.h"
 #include "valuations/PresentValuation.h"
 #include "valuations/ValuationChart.h"
@@ -99,10 +103,6 @@ frmValuationHistory::frmValuationHistory(QWidget* parent) : QDialog(parent) {
 
     auto* bottom = new QHBoxLayout;
     auto* cmdPrint = NewButton(this, "cmdPrint", QStringLiteral("&Print"));
-    // The history report comes with the report engine; until then the button
-    // is there but cannot be pressed.
-    cmdPrint->setEnabled(false);
-    cmdPrint->setToolTip(QStringLiteral("Printing is not available yet."));
     auto* close = NewButton(this, "cmdClose", QStringLiteral("&Close"));
     bottom->addWidget(cmdPrint);
     bottom->addStretch(1);
@@ -110,6 +110,7 @@ frmValuationHistory::frmValuationHistory(QWidget* parent) : QDialog(parent) {
     layout->addLayout(bottom);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmValuationHistory::cmdValuationNew_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmValuationHistory::cmdPrint_Click);
     connect(cmdValuationEdit_, &QPushButton::clicked, this,
             &frmValuationHistory::cmdValuationEdit_Click);
     connect(lstHistory_, &QTreeWidget::itemDoubleClicked, this,
@@ -297,5 +298,26 @@ void frmValuationHistory::cmdTypeRemove_Click() {
         ValuationTypes::Remove(entry->data(Qt::UserRole).toInt());
         PopulateTypes();
         PopulateValuationHistory();
+    });
+}
+
+void frmValuationHistory::cmdPrint_Click() {
+    Guarded(kModule, "cmdPrint_Click (Display Report)", [this] {
+        if (chattelId_ == 0) {
+            return;
+        }
+        const QString name = QStringLiteral("Valuation History");
+        auto* viewer = new frmReportDisplay(this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        const ReportRequest request{
+            name,
+            ReportCatalogue::TitleFor(name),
+            ReportCatalogue::CaptionsFor(name, App().CurrentCollectionID),
+            ReportSql::ItemSelect() + ReportSql::ItemFrom() + ReportSql::OneItem(),
+            {chattelId_, App().CurrentCollectionID},
+            {}};
+        if (!request.Run(*viewer)) {
+            delete viewer;
+        }
     });
 }

@@ -37,6 +37,8 @@ public:
     void cmdValuationRemove_Click();
     void cmdTypeAdd_Click();
     void cmdTypeRemove_Click();
+    // Shows the item's history report in the report viewer, over this window.
+    void cmdPrint_Click();
 
 Q_SIGNALS:
     // A valuation was added, changed or removed.

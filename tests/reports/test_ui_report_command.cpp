@@ -117,8 +117,8 @@ void TestReportCommand::refusesWithoutWriting_data() {
         << QStringList{"--collection", "Nobody's", "--report", "Summary"} << 2
         << "There is no collection named \"Nobody's\".";
     QTest::addRow("not built yet")
-        << QStringList{"--collection", "Heritage Locomotives", "--report", "Costs"} << 1
-        << "The report \"Costs\" is not available yet.";
+        << QStringList{"--collection", "Layouts of mine", "--report", "Layout Summary"} << 1
+        << "The report \"Layout Summary\" is not available yet.";
     QTest::addRow("unknown order")
         << QStringList{"--collection", "Heritage Locomotives", "--report", "List", "--order",
                        "Colour"}

@@ -270,10 +270,10 @@ void TestReportEngine::brokenSqlFailsWithoutAFile() {
     QVERIFY2(error.contains("NoSuchTable"), qPrintable(error));
     QVERIFY(!QFile::exists(path));
     // A report whose data has no window yet is refused the same way.
-    CReport* costs = set.Item("Costs");
-    costs->SQLConnectionObject = &App().Db();
-    costs->SetSQL("SELECT 1");
-    QVERIFY(!ReportRenderer::RenderToFile(*costs, path, &error));
+    CReport* layouts = set.Item("Layout Summary");
+    layouts->SQLConnectionObject = &App().Db();
+    layouts->SetSQL("SELECT 1");
+    QVERIFY(!ReportRenderer::RenderToFile(*layouts, path, &error));
     QVERIFY(error.contains("not available yet"));
 }
 

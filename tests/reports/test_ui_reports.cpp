@@ -164,24 +164,29 @@ void TestReports::catalogueOffersTheReportsOfTheType_data() {
         << 0 << false
         << QStringList{"Summary", "Custom Inventory",  "Detail",           "List", "Costs",
                        "Library", "Valuation History", "Current Valuation"}
-        << QStringList{"Summary", "Custom Inventory", "Detail", "List", "Library"}
+        << QStringList{"Summary", "Custom Inventory",  "Detail",           "List", "Costs",
+                       "Library", "Valuation History", "Current Valuation"}
         << "Hide Valuation Information";
     QTest::addRow("inventory from search")
         << 4 << true
         << QStringList{"Summary",           "Detail",           "List", "Costs", "Library",
                        "Valuation History", "Current Valuation"}
-        << QStringList{"Summary", "Detail", "List", "Library"} << "Hide Valuation Information";
+        << QStringList{"Summary",           "Detail",           "List", "Costs", "Library",
+                       "Valuation History", "Current Valuation"}
+        << "Hide Valuation Information";
     QTest::addRow("layouts") << 1 << false
                              << QStringList{"Layout Summary", "Custom Inventory", "Costs",
                                             "Library"}
-                             << QStringList{"Custom Inventory", "Library"} << "Hide Item List";
+                             << QStringList{"Custom Inventory", "Costs", "Library"}
+                             << "Hide Item List";
     QTest::addRow("spotting groups")
         << 2 << false << QStringList{"Spotting Summary", "Custom Inventory", "Costs", "Library"}
-        << QStringList{"Custom Inventory", "Library"} << "Hide Spotted Items";
+        << QStringList{"Custom Inventory", "Costs", "Library"} << "Hide Spotted Items";
     QTest::addRow("spotting inventory")
         << 3 << false
         << QStringList{"Spotted Summary", "Custom Inventory", "Detail", "List", "Costs", "Library"}
-        << QStringList{"Custom Inventory", "Detail", "List", "Library"} << "Hide Spotted List";
+        << QStringList{"Custom Inventory", "Detail", "List", "Costs", "Library"}
+        << "Hide Spotted List";
 }
 
 void TestReports::catalogueOffersTheReportsOfTheType() {

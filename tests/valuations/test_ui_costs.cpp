@@ -101,7 +101,7 @@ void TestUiCosts::totalsAndBalance() {
     Costs costs;
     QCOMPARE(costs.window.windowTitle(), QString("Costs"));
     QCOMPARE(costs.Label("lblChattelTitle"), QString("Flying Scotsman"));
-    QVERIFY(!Control<QPushButton>(&costs.window, "cmdPrint")->isEnabled());
+    QVERIFY(Control<QPushButton>(&costs.window, "cmdPrint")->isEnabled());
     QVERIFY(!Control<QPushButton>(&costs.window, "cmdEdit")->isEnabled());
     QVERIFY(!Control<QPushButton>(&costs.window, "cmdRemove")->isEnabled());
     costs.Add("first", typed[0], typed[1]);

@@ -269,7 +269,7 @@ void TestUiValuations::historyListsAndRemoves() {
     history.show();
     QVERIFY(!Control<QPushButton>(&history, "cmdValuationEdit")->isEnabled());
     QVERIFY(!Control<QPushButton>(&history, "cmdValuationRemove")->isEnabled());
-    QVERIFY(!Control<QPushButton>(&history, "cmdPrint")->isEnabled());
+    QVERIFY(Control<QPushButton>(&history, "cmdPrint")->isEnabled());
     QVERIFY(Add(history, {"05/06/2021", "10", QString()}));
     QVERIFY(Add(history, {"05/06/2023", "30", QString()}));
     CValuations saved;
