@@ -51,23 +51,36 @@ QString CreatedOnText(const QString& dateKey) {
 }
 
 QString BuildCollectionsHtml(const CCollections& collections, int section, const QString& colour,
-                             const ImageSizeReader& imageSize) {
+                             const ImageSizeReader& imageSize, const CollectionsPageHost& host) {
     const SectionWords words = WordsForSection(section);
     const QString bg = BackgroundAttribute(colour);
     const int count = collections.Count();
     QString html;
     html += QStringLiteral("<br><table width=85%") + bg +
             QStringLiteral(" align=center style='border:1 solid black'><tr>");
-    html += QStringLiteral("<td colspan=3><div align=left class=heading>You have ") +
-            QString::number(count) + (count == 1 ? words.singular : words.plural) +
-            QStringLiteral("</div></td>");
-    // The one way to start a collection from the page itself; the layouts
-    // section has its single collection and offers none.
-    if (section != 1) {
-        html += QStringLiteral("<td align=right><a href='#add' class=heading>add new") +
-                words.singular + QStringLiteral("</a></td>");
+    if (host.ownWindow) {
+        html += QStringLiteral("<td colspan=3><div class=bodytextbold>You have ") +
+                QString::number(count) +
+                (count == 1 ? QStringLiteral(" collection") : QStringLiteral(" collections")) +
+                QStringLiteral("</div></td></tr><tr>");
+        if (host.showClose) {
+            html += QStringLiteral("<td width=10%><a href='close' class=heading>close</a></td>");
+        }
+        html += QStringLiteral(
+            "<td width=80%><a href='#add' class=heading>add new collection</a></td>"
+            "<td width=10%><a href='help' class=heading>help</a></td>");
+    } else {
+        html += QStringLiteral("<td colspan=3><div align=left class=heading>You have ") +
+                QString::number(count) + (count == 1 ? words.singular : words.plural) +
+                QStringLiteral("</div></td>");
+        // The one way to start a collection from the page itself; the layouts
+        // section has its single collection and offers none.
+        if (section != 1) {
+            html += QStringLiteral("<td align=right><a href='#add' class=heading>add new") +
+                    words.singular + QStringLiteral("</a></td>");
+        }
+        html += QStringLiteral("</tr><tr>");
     }
-    html += QStringLiteral("</tr><tr>");
     html += QStringLiteral("</tr></table>");
     // Every inventory's worth in one query rather than one per collection.
     const QHash<qint32, CollectionValue::Total> values =
@@ -97,9 +110,13 @@ QString BuildCollectionsHtml(const CCollections& collections, int section, const
         html += QStringLiteral("<a href='C") + id + QStringLiteral("'>") +
                 HtmlEscaped(collection->CollectionName()) + QStringLiteral("</a></div></td></tr>");
         const QString label = TypeLabelFor(collection->CollectionType());
-        html += QStringLiteral("<tr><td width=50%><div class=bodytext>") +
-                (label.isEmpty() ? QString() : label + QStringLiteral(" ")) +
-                QString::number(collection->CountItems()) + QStringLiteral(" items</div></td>");
+        if (host.ownWindow) {
+            html += QStringLiteral("<tr><td width=70%><div class=bodytext>");
+        } else {
+            html += QStringLiteral("<tr><td width=50%><div class=bodytext>") +
+                    (label.isEmpty() ? QString() : label + QStringLiteral(" "));
+        }
+        html += QString::number(collection->CountItems()) + QStringLiteral(" items</div></td>");
         html += QStringLiteral("<td align=right><a class=heading href='#rem") + id +
                 QStringLiteral("'>remove</a> <a class=heading href='#edt") + id +
                 QStringLiteral("'>edit</a></td></tr>");

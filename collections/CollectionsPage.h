@@ -23,7 +23,16 @@ QString CreatedOnText(const QString& dateKey);
 // Reads an image's size in pixels; an invalid size when it cannot be read.
 using ImageSizeReader = std::function<QSize(const QString& path)>;
 
+// Where the page is shown: embedded in the main window, or in a window of its
+// own, which speaks of "collections" whatever the section, offers its own
+// close, add and help links and leaves the type label out of the count line.
+struct CollectionsPageHost {
+    bool ownWindow = false;
+    bool showClose = false;
+};
+
 // section: 0 inventories, 1 layouts, 2 spotting groups. colour: the scheme's
 // colour for section blocks, six hexadecimal digits.
 QString BuildCollectionsHtml(const CCollections& collections, int section, const QString& colour,
-                             const ImageSizeReader& imageSize);
+                             const ImageSizeReader& imageSize,
+                             const CollectionsPageHost& host = {});

@@ -7,6 +7,7 @@
 #include "core/TextRoutines.h"
 #include "core/Transaction.h"
 #include "records/CItem.h"
+#include "search/CFilter.h"
 
 int InventoryFunctionFor(int collectionType) {
     return collectionType == 1 || collectionType == 2 ? collectionType : 0;
@@ -35,6 +36,10 @@ std::unique_ptr<CItem> CreateNewItem(qint32 collectionId, int inventoryFunction,
 void AddItemCreated(CItem& item) {
     if (!item.IsEditing()) {
         item.BeginEdit();
+    }
+    // The new item must be listed, whatever the filter asked for.
+    if (App().CurrentFilter) {
+        App().CurrentFilter->ClearFilter();
     }
     Q_EMIT AppEvents::Instance().ItemAdded(item.ID());
 }

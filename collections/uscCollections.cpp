@@ -52,8 +52,10 @@ void uscCollections::PopulateCollections(int section) {
         if (!App().Collections) {
             GetCollections();
         }
-        html_ = BuildCollectionsHtml(*App().Collections, section, SystemColor(false, 4),
-                                     [](const QString& path) { return QImageReader(path).size(); });
+        html_ = BuildCollectionsHtml(
+            *App().Collections, section, SystemColor(false, 4),
+            [](const QString& path) { return QImageReader(path).size(); },
+            CollectionsPageHost{ownWindow_, showCloseOption_});
         EnsurePage();
         WriteHtml();
     });
@@ -99,16 +101,18 @@ void uscCollections::OfferFirstCollection() {
             return;
         }
         rs.Close();
+        const QString word =
+            ownWindow_ ? QStringLiteral("a collection") : QStringLiteral("an inventory");
         const QString answer = MessageService::Instance().ShowMessage(
             QStringLiteral("Welcome to ") + kAppTitle,
-            QStringLiteral("To start using ") + kAppTitle +
-                QStringLiteral(" you need to add an inventory.\r\n\r\nDo you want to add an "
-                               "inventory now?"),
+            QStringLiteral("To start using ") + kAppTitle + QStringLiteral(" you need to add ") +
+                word + QStringLiteral(".\r\n\r\nDo you want to add ") + word +
+                QStringLiteral(" now?"),
             QString(), false, false, true, true);
         if (answer == QStringLiteral("OK")) {
             TraceMessage(QString::fromLatin1(kModule), QStringLiteral("OfferFirstCollection"),
                          QStringLiteral("Add a collection"));
-            OpenCollectionWindow(0);
+            OpenCollectionWindow(0, true);
         }
     });
 }
@@ -132,6 +136,14 @@ void uscCollections::HandleLink(const QUrl& url) {
                     PopulateCollections(App().CurrentCollectionType);
                 }
             }
+            return;
+        }
+        if (ownWindow_ && link.endsWith(QStringLiteral("close"))) {
+            Q_EMIT CloseRequested();
+            return;
+        }
+        if (ownWindow_ && link.endsWith(QStringLiteral("help"))) {
+            Q_EMIT HelpRequested();
             return;
         }
         const QString tail = link.right(7);
@@ -160,7 +172,7 @@ void uscCollections::OpenFromLink(qint32 id) {
     app.IsLoading = false;
 }
 
-void uscCollections::OpenCollectionWindow(qint32 editId) {
+void uscCollections::OpenCollectionWindow(qint32 editId, bool welcomed) {
     if (collectionWindow_) {
         collectionWindow_->raise();
         return;
@@ -172,9 +184,12 @@ void uscCollections::OpenCollectionWindow(qint32 editId) {
         collection->Load(editId);
         window->SetCollection(std::move(collection));
     }
-    connect(window, &QDialog::finished, this, [this, window] {
+    connect(window, &QDialog::finished, this, [this, window, welcomed] {
         if (window->ChangesMade()) {
             Repopulate();
+            if (welcomed) {
+                Q_EMIT FirstCollectionAdded();
+            }
         }
     });
     collectionWindow_ = window;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class HtmlView;
+#include "collections/CollectionsPage.h"
 #include "collections/frmCollection.h"
 
 // The collections page inside the main window: the collections of one
@@ -31,6 +32,9 @@ public:
     bool Cancelled() const { return cancelled_; }
     bool ShowCloseOption() const { return showCloseOption_; }
     void SetShowCloseOption(bool show) { showCloseOption_ = show; }
+    // The page as frmCollections shows it: its own wording, links and
+    // welcome question. Set before the first PopulateCollections.
+    void SetOwnWindow(bool ownWindow) { ownWindow_ = ownWindow; }
 
     HtmlView* Browser() const { return brwWebBrowser_; }
     // The text last written into the page.
@@ -51,13 +55,18 @@ Q_SIGNALS:
     void TitleChanged(const QString& title);
     // The page shows the latest list.
     void Populated();
+    // The "close" and "help" links, which only the window's page offers.
+    void CloseRequested();
+    void HelpRequested();
+    // The first collection was saved from the welcome question.
+    void FirstCollectionAdded();
 
 private:
     void EnsurePage();
     void OnPageReady(bool ok);
     void WriteHtml();
     void OfferFirstCollection();
-    void OpenCollectionWindow(qint32 editId);
+    void OpenCollectionWindow(qint32 editId, bool welcomed = false);
     void OpenFromLink(qint32 id);
     void Repopulate();
 
@@ -69,4 +78,5 @@ private:
     qint32 collectionId_ = 0;
     bool cancelled_ = false;
     bool showCloseOption_ = false;
+    bool ownWindow_ = false;
 };

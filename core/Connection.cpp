@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "core/AppError.h"
+#include "core/TextMatch.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void Connection::Open(const QString& path, OpenMode mode) {
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_create_function_v2(db_, "CCur", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                &CCurFunction, nullptr, nullptr, nullptr);
+    RegisterTextMatch(db_);
 }
 
 void Connection::Close() {

@@ -27,9 +27,9 @@ inline void Type(QWidget* window, const char* name, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    // keyClicks knows only Latin-1 keys; anything else is typed as text.
+    // keyClick knows only ASCII keys; anything else is typed as text.
     for (const QChar c : text) {
-        if (c.unicode() < 0x100) {
+        if (c.unicode() < 0x80) {
             QTest::keyClick(edit, c.toLatin1());
         } else {
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);

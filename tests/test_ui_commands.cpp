@@ -30,12 +30,15 @@ const QStringList kCollection = {"mnuClose",
                                  "mnuConfigureMedium",
                                  "mnuConfigureLocations",
                                  "mnuConfigureArtistLibrary",
+                                 "mnuConfigureFilter",
+                                 "btnFilter",
                                  "mnuConfigureUseWebDisplay",
                                  "mnuPref",
                                  "mnuPrefItemScroller",
                                  "mnuPrefCaptions",
                                  "mnuPrefUseWebDisplay",
                                  "mnuSearch",
+                                 "mnuToolsSearch",
                                  "cmbOrderBy",
                                  "btnAZ",
                                  "btnZA"};
@@ -48,10 +51,12 @@ const QStringList kWithItems = {"mnuMedia",
                                 "mnuPages",
                                 "mnuFileDeleteItem",
                                 "mnuPrint",
-                                "btnPrint"};
-const QStringList kNotYet = {"mnuSearchandReport", "mnuToolsSearch",   "btnSearch",
-                             "mnuTextSearch",      "btnTextualSearch", "mnuConfigureFilter",
-                             "btnFilter"};
+                                "btnPrint",
+                                "mnuSearchandReport",
+                                "btnSearch",
+                                "mnuTextSearch",
+                                "btnTextualSearch"};
+const QStringList kNotYet = {};
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -198,6 +203,11 @@ void TestCommands::everyBuiltCommandRuns() {
         {"mnuConfigureMedium", "frmListEditor"},
         {"mnuConfigureLocations", "frmListEditor"},
         {"mnuConfigureArtistLibrary", "frmArtistLibrary"},
+        {"mnuConfigureFilter", "frmFilter"},
+        {"btnFilter", "frmFilter"},
+        {"mnuSearchandReport", "frmSearch"},
+        {"mnuToolsSearch", "frmSearch"},
+        {"btnSearch", "frmSearch"},
         {"mnuMultiAddPhotograph", "frmMedia"},
         {"mnuMultiAddDocument", "frmMedia"},
         {"mnuMultiAddVideoClip", "frmMedia"},

@@ -49,6 +49,9 @@
 #include "records/frmArtistLibrary.h"
 #include "records/modTypes.h"
 #include "search/CFilter.h"
+#include "search/SetupFilter.h"
+#include "search/frmFreeText.h"
+#include "search/frmSearch.h"
 #include "search/frmReports.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
@@ -57,6 +60,7 @@
 #include "valuations/frmChattelCostSchedule.h"
 #include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
+#include "widgets/HelpFile.h"
 
 namespace {
 const char kModule[] = "frmMain";
@@ -413,6 +417,28 @@ void frmMain::RegisterHandlers() {
         }
     });
     commands_.SetHandler(QStringLiteral("mnuFileDeleteItem"), [this] { DeleteCurrentItem(); });
+    const auto setupFilter = [this] {
+        SetupFilter(this, [this] {
+            FillOrderBy();
+            if (itemForm_ && commands_.Action(QStringLiteral("btnApply"))->isEnabled()) {
+                itemForm_->Apply();
+            }
+            OrganiseItems(true);
+        });
+    };
+    commands_.SetHandler(QStringLiteral("mnuConfigureFilter"), setupFilter, true);
+    commands_.SetHandler(QStringLiteral("btnFilter"), setupFilter, true);
+    const auto search = [this] {
+        frmSearch::Open(this, [this](qint32 itemId) { ShowListedItem(itemId); });
+    };
+    for (const char* tool : {"mnuSearchandReport", "mnuToolsSearch", "btnSearch"}) {
+        commands_.SetHandler(QString::fromLatin1(tool), search, true);
+    }
+    const auto textSearch = [this] {
+        frmFreeText::Run(this, [this](qint32 itemId) { ShowListedItem(itemId); });
+    };
+    commands_.SetHandler(QStringLiteral("mnuTextSearch"), textSearch, true);
+    commands_.SetHandler(QStringLiteral("btnTextualSearch"), textSearch, true);
     const auto print = [this] {
         App().PrintFromMainWindow = true;
         frmReports::Open(this, itemForm_ && itemForm_->GetCurrentChattel()
@@ -606,20 +632,11 @@ void frmMain::SectionClicked(int index) {
 }
 
 QString frmMain::HelpFilePath() {
-    return QDir(App().HomeFolder).filePath(QStringLiteral("Help/index.html"));
+    return ::HelpFilePath();
 }
 
 void frmMain::OpenHelp() {
-    Guarded(kModule, "OpenHelp", [] {
-        const QString path = HelpFilePath();
-        if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-            MessageService::Instance().Notify(
-                QStringLiteral("Path Error"),
-                QStringLiteral("The help file %1 could not be opened.")
-                    .arg(QDir::toNativeSeparators(path)),
-                MessagePresenter::Icon::Warning);
-        }
-    });
+    Guarded(kModule, "OpenHelp", [] { OpenHelpFile(); });
 }
 
 QWebEngineView* frmMain::WebLinks() {
@@ -1056,6 +1073,21 @@ void frmMain::ShowItem(qint32 itemId) {
         // closing signals, and running them would delete such a window
         // before its other listeners heard it close. The page takes what
         // is asked of it in order.
+        if (scroller_) {
+            scroller_->ForceChooseItem(itemId, false);
+        }
+        setEnabled(true);
+    });
+}
+
+void frmMain::ShowListedItem(qint32 itemId) {
+    Guarded(kModule, "ShowListedItem", [this, itemId] {
+        const QString key = ItemList().PageKeyFor(ItemList().PositionOf(itemId));
+        if (key.isEmpty() || CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+            return;
+        }
+        setEnabled(false);
+        ChangePage(key, false);
         if (scroller_) {
             scroller_->ForceChooseItem(itemId, false);
         }

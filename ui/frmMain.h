@@ -76,6 +76,9 @@ public:
     // its pages; opens the first page when asked.
     void OrganiseItems(bool showFirstPage);
     void ChangePage(const QString& key, bool chooseFirst = true);
+    // Opens the page of the item list that holds the item and chooses it
+    // there, without rebuilding the list; nothing when it is not listed.
+    void ShowListedItem(qint32 itemId);
     // The item page and the item form of the details area, made on first use.
     uscHTMLScroller* Scroller();
     uscItemForm* ItemForm();

@@ -224,7 +224,7 @@ void TestHtmlScroller::headerAndWindowTitle() {
     QCOMPARE(menus.last().at(0).toBool(), true);
     QVERIFY(!App().NoItemsListed);
 
-    App().CurrentFilter->SetCondition("Items.Title LIKE ?", {"%none%"});
+    App().CurrentFilter->SetTitle("none");
     page.Show();
     QCOMPARE(page.Js("document.querySelector('.heading').textContent").toString(),
              QString("Engines (0 items - filtered)"));
