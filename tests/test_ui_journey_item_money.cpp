@@ -17,6 +17,8 @@
 #include "display/uscItemForm.h"
 #include "media/frmMedia.h"
 #include "records/CItem.h"
+#include "reports/ReportFiles.h"
+#include "search/frmReportDisplay.h"
 #include "ui/StartupSequence.h"
 #include "ui/frmMain.h"
 #include "valuations/frmChattelCostSchedule.h"
@@ -96,6 +98,19 @@ void CloseAndWait(QDialog* window) {
     WaitUntil([&] { return guard.isNull(); });
 }
 
+// The window's Print button; the viewer's pages as read back, once it closed.
+QString Print(QDialog* window) {
+    Click(window, "cmdPrint");
+    QPointer<frmReportDisplay> viewer = window->findChild<frmReportDisplay*>();
+    if (!viewer || !WaitUntil([&] { return viewer->IsReady(); })) {
+        return {};
+    }
+    const QString text = report_fixture::PdfPages(viewer->PdfFile()).join(QString());
+    viewer->close();
+    WaitUntil([&] { return viewer.isNull(); });
+    return text;
+}
+
 QString Touch(const QTemporaryDir& dir, const QString& name) {
     QFile file(dir.filePath(name));
     file.open(QIODevice::WriteOnly);
@@ -141,6 +156,12 @@ void TestJourneyItemMoney::valueCostAndAttach() {
         Click(history->ValuationDialog(), "chkPresent");
         Click(history->ValuationDialog(), "cmdApply");
         QCOMPARE(history->findChild<QTreeWidget*>("lstHistory")->topLevelItemCount(), 2);
+        const QString printed = Print(history);
+        for (const char* text : {"Gaugemark-ValuationHistory", "GWR4073CaerphillyCastle",
+                                 "01/03/2020(none)£9,500.00No", "£12,000.00-£14,500.50Yes",
+                                 "TotalValuation:£12,000.00"}) {
+            QVERIFY2(printed.contains(text), text);
+        }
         CloseAndWait(history);
         QVERIFY(WaitUntil([&] { return Summary(form, "i_valuation") == "£12,000.00-£14,500.50"; }));
         QCOMPARE(Summary(form, "i_valuations"), QString("2"));
@@ -158,6 +179,11 @@ void TestJourneyItemMoney::valueCostAndAttach() {
             Click(costs->View()->EntryDialog(), "cmdCancel");
         }
         QCOMPARE(costs->findChild<QLabel*>("lblBalance")->text(), QString("£1,249.25"));
+        const QString costsPrinted = Print(costs);
+        for (const char* text : {"Gaugemark-CostSchedule", "Boilerticket£4,000.00£4,250.75",
+                                 "TotalBudget:£5,500.00", "Balance:£1,249.25"}) {
+            QVERIFY2(costsPrinted.contains(text), text);
+        }
         CloseAndWait(costs);
         QVERIFY(WaitUntil([&] { return Summary(form, "i_costbalance") == "£1,249.25"; }));
 

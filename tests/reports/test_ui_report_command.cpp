@@ -89,6 +89,9 @@ void TestReportCommand::orderAndPicturesFollowTheOptions() {
         {{"--report", "Summary without pictures"}, true, 0},
         {{"--report", "Custom Inventory"}, true, 0},
         {{"--report", "summary"}, true, 1},
+        {{"--report", "Costs"}, true, 0},
+        {{"--report", "Valuation History"}, true, 1},  // the default photograph, always
+        {{"--report", "Current Valuation", "--hide-pictures"}, true, 0},
     };
     for (const Case& c : cases) {
         const Outcome run =
