@@ -17,11 +17,8 @@ const QString kItemFields = QStringLiteral(
     "Report_Present_Valuations.AmountUpper, Medium.Medium ");
 }  // namespace
 
-QString ItemSelect() {
-    return kItemFields;
-}
-
-QString ItemFrom() {
+// The item with its maker and lookup names; each report adds its valuation view.
+static QString ItemWithLookups() {
     return QStringLiteral(
         "FROM Items LEFT JOIN Artists ON Items.Artist = Artists.ID "
         "LEFT JOIN Location ON Items.Location = Location.ID "
@@ -30,9 +27,19 @@ QString ItemFrom() {
         "LEFT JOIN SubCategory ON Items.CollectionID = SubCategory.CollectionID "
         "AND Items.SubCategory = SubCategory.ID "
         "LEFT JOIN Medium ON Items.CollectionID = Medium.CollectionID "
-        "AND Items.Medium = Medium.ID "
-        "LEFT JOIN Report_Present_Valuations ON Items.ID = Report_Present_Valuations.ChattelID "
-        "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
+        "AND Items.Medium = Medium.ID ");
+}
+
+QString ItemSelect() {
+    return kItemFields;
+}
+
+QString ItemFrom() {
+    return ItemWithLookups() +
+           QStringLiteral(
+               "LEFT JOIN Report_Present_Valuations ON Items.ID = "
+               "Report_Present_Valuations.ChattelID "
+               "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
 }
 
 QString ValuationDetailSelect() {
@@ -51,17 +58,10 @@ QString ValuationDetailSelect() {
 }
 
 QString ValuationDetailFrom() {
-    return QStringLiteral(
-        "FROM Items LEFT JOIN Artists ON Items.Artist = Artists.ID "
-        "LEFT JOIN Location ON Items.Location = Location.ID "
-        "LEFT JOIN Category ON Items.CollectionID = Category.CollectionID "
-        "AND Items.Category = Category.ID "
-        "LEFT JOIN SubCategory ON Items.CollectionID = SubCategory.CollectionID "
-        "AND Items.SubCategory = SubCategory.ID "
-        "LEFT JOIN Medium ON Items.CollectionID = Medium.CollectionID "
-        "AND Items.Medium = Medium.ID "
-        "LEFT JOIN Report_ValuationDetail ON Items.ID = Report_ValuationDetail.ID "
-        "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
+    return ItemWithLookups() +
+           QStringLiteral(
+               "LEFT JOIN Report_ValuationDetail ON Items.ID = Report_ValuationDetail.ID "
+               "LEFT JOIN DefaultPhotos ON Items.ID = DefaultPhotos.ChattelID ");
 }
 
 QString OneItem() {
