@@ -1,6 +1,6 @@
 #include "ui/CollectionCommands.h"
 
-#include "ui/CommandTable.h"
+#include "widgets/CommandTable.h"
 
 namespace {
 const QStringList kHelpTools = {QStringLiteral("mnuHelp"), QStringLiteral("btnHelp")};

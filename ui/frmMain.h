@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ui/CollectionCommands.h"
-#include "ui/CommandTable.h"
+#include "widgets/CommandTable.h"
 
 class QAction;
 class QDialog;

@@ -1,4 +1,4 @@
-#include "ui/CommandTable.h"
+#include "widgets/CommandTable.h"
 
 #include <QAction>
 
