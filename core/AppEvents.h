@@ -24,6 +24,8 @@ Q_SIGNALS:
     // A lookup table (Category, SubCategory, Medium, Location, Artists) changed.
     void LookupListChanged(const QString& table);
     void PhotographsChanged(qint32 itemId);
+    // A reminder was added, changed, ticked or removed.
+    void RemindersChanged();
 
 private:
     AppEvents() = default;

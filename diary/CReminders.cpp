@@ -36,3 +36,24 @@ int CReminders::CountDue(const QDate& today) {
                 {ToDateKey(today)})
         .toInt();
 }
+
+QStringList CReminders::Keys(const QString& sql) {
+    Recordset rs = App().Db().OpenRecordset(sql);
+    QStringList keys;
+    for (; !rs.AtEnd(); rs.MoveNext()) {
+        keys.append(NullToEmpty(rs.Field(0)).toString());
+    }
+    return keys;
+}
+
+// The calendar and the drop-down need days, not reminders: keys alone keep
+// them quick with thousands of reminders.
+QStringList CReminders::DatesInUse() {
+    return Keys(
+        QStringLiteral("SELECT DISTINCT ReminderDate FROM Reminders ORDER BY ReminderDate"));
+}
+
+QStringList CReminders::NotActionedDates() {
+    return Keys(QStringLiteral(
+        "SELECT ReminderDate FROM Reminders WHERE Actioned = 0 ORDER BY ReminderDate, ID"));
+}

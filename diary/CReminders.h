@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "diary/CReminder.h"
 #include "records/RecordList.h"
@@ -15,7 +16,13 @@ public:
 
     // Unactioned reminders due on or before the given day.
     static int CountDue(const QDate& today);
+    // The date keys that hold at least one reminder, each once.
+    static QStringList DatesInUse();
+    // The date key of every unactioned reminder, in date order: a day with
+    // two of them is there twice.
+    static QStringList NotActionedDates();
 
 private:
     void LoadWhere(const QString& where, const QVariantList& params);
+    static QStringList Keys(const QString& sql);
 };

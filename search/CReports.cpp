@@ -135,6 +135,15 @@ const Design kCurrentValuationDesign = {
     {"GroupFooter1", "Total Valuation:"},
 };
 
+// One line per reminder, in date order.
+const Design kDiaryDesign = {
+    {"lblReportTitle", "Gaugemark - Diary"},
+    {"Detail", ""},
+    {"lblReminderDate", "Date"},
+    {"lblReminder", "Reminder"},
+    {"lblActioned", "Actioned"},
+};
+
 const Design kCustomDesign = {{"lblReportTitle", "Gaugemark - Custom Inventory"}, {"Detail", ""}};
 
 struct Entry {
@@ -178,7 +187,7 @@ CReports::CReports() {
         {"Current Valuation", "The present valuation of each item", Kind::CurrentValuation, false,
          kCurrentValuationDesign},
         {"Contacts", "The address book", Kind::NotAvailable, false, {}},
-        {"Diary", "Reminders over a range of dates", Kind::NotAvailable, false, {}},
+        {"Diary", "Reminders over a range of dates", Kind::Diary, false, kDiaryDesign},
     };
     for (const Entry& entry : catalogue) {
         reports_.push_back(std::make_unique<CReport>(QString::fromLatin1(entry.name),

@@ -88,7 +88,8 @@ public:
         Recordset rs =
             report_.SQLConnectionObject->OpenRecordset(report_.SQL(), report_.SQLParameters());
         if (report_.ReportKind() == CReport::Kind::List ||
-            report_.ReportKind() == CReport::Kind::CustomInventory) {
+            report_.ReportKind() == CReport::Kind::CustomInventory ||
+            report_.ReportKind() == CReport::Kind::Diary) {
             AddColumnHeads(rs);
         }
         for (; !rs.AtEnd(); rs.MoveNext()) {
@@ -117,6 +118,9 @@ public:
                     break;
                 case CReport::Kind::CurrentValuation:
                     block = PresentValuationOf(rs);
+                    break;
+                case CReport::Kind::Diary:
+                    block = ReminderLine(rs);
                     break;
                 case CReport::Kind::NotAvailable:
                     throw AppError(3251, QStringLiteral("Reports"),
@@ -378,7 +382,12 @@ private:
         heads.repeatOnEachPage = true;
         heads.tableLine = true;
         QStringList cells;
-        if (report_.ReportKind() == CReport::Kind::List) {
+        if (report_.ReportKind() == CReport::Kind::Diary) {
+            cells = {layout_.TextOf(QStringLiteral("lblReminderDate")),
+                     layout_.TextOf(QStringLiteral("lblReminder")),
+                     layout_.TextOf(QStringLiteral("lblActioned"))};
+            doc_.columnWeights = {2, 8, 2};
+        } else if (report_.ReportKind() == CReport::Kind::List) {
             cells = {layout_.TextOf(QStringLiteral("lblInventoryNumber")),
                      layout_.TextOf(QStringLiteral("lblTitle")),
                      layout_.TextOf(QStringLiteral("lblLocation"))};
@@ -417,6 +426,22 @@ private:
                                    rs.Field(QStringLiteral("AmountUpper")), &total_));
         }
         block.elements.append({Kind::Row, QStringLiteral("Detail"), {}, {}, cells, {}, {}});
+        return block;
+    }
+
+    ReportBlock ReminderLine(const Recordset& rs) {
+        ReportBlock block;
+        block.tableLine = true;
+        block.elements.append(
+            {Kind::Row,
+             QStringLiteral("Detail"),
+             {},
+             {},
+             {FormatStoredDate(Text(rs, "ReminderDate")), Text(rs, "Reminder"),
+              rs.Field(QStringLiteral("Actioned")).toInt() != 0 ? QStringLiteral("Yes")
+                                                                : QStringLiteral("No")},
+             {},
+             {}});
         return block;
     }
 

@@ -198,6 +198,11 @@ CReport* ReportCatalogue::Prepare(CReports& set, const Choice& choice, qint32 co
         case CReport::Kind::NotAvailable:
             report->SetSQL(itemSql, params);
             break;
+        case CReport::Kind::Diary:
+            // The diary window asks for its own range; from here it is all
+            // of it.
+            report->SetSQL(QStringLiteral("SELECT * FROM Reminders ORDER BY ReminderDate, ID"));
+            break;
         case CReport::Kind::CustomInventory:
             report->SetSQL(ReportSql::CustomInventorySelect() + ReportSql::ItemFrom() + where,
                            params);

@@ -13,7 +13,7 @@ public:
     void ShowReport(CReport& report) override {
         shown = report.Name();
         title = report.Report()["lblReportTitle"].Text;
-        notes = report.Report()["lblNotes"].Text;
+        notes = report.Report()["lblReminder"].Text;
         sql = report.SQL();
         params = report.SQLParameters();
         date = report.CustomDate;
@@ -37,13 +37,13 @@ void TestReportBoundary::printCommandFillsAndHandsOver() {
     RecordingViewer viewer;
     ReportRequest request{"Diary",
                           "Diary 01/01/2024 - 31/01/2024",
-                          {{"lblNotes", "Notes"}},
+                          {{"lblReminder", "Entry"}},
                           "SELECT * FROM Reminders WHERE ReminderDate BETWEEN ? AND ?",
                           {"20240101", "20240131"}};
     QVERIFY(request.Run(viewer));
     QCOMPARE(viewer.shown, QString("Diary"));
     QCOMPARE(viewer.title, request.Title);
-    QCOMPARE(viewer.notes, QString("Notes"));
+    QCOMPARE(viewer.notes, QString("Entry"));
     QCOMPARE(viewer.sql, request.SQL);
     QCOMPARE(viewer.params, request.Parameters);
     QCOMPARE(viewer.date, QString("Short Date"));
