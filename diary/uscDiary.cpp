@@ -188,6 +188,7 @@ void uscDiary::SetCurrentDate(const QDate& date) {
         if (!date.isValid()) {
             return;
         }
+        CloseEditor();
         current_ = date;
         {
             const QSignalBlocker quiet(calendar_);
@@ -206,6 +207,7 @@ void uscDiary::CalendarPicked() {
     if (picked == current_) {
         return;
     }
+    CloseEditor();
     current_ = picked;
     HighlightDates();
     BuildWeek();
