@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QScopeGuard>
 #include <QStringListModel>
 #include <QTextCharFormat>
@@ -29,6 +30,7 @@
 #include "diary/DiaryDayModel.h"
 #include "diary/frmDiaryReport.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/CommandTable.h"
 
 namespace {
 const char* const kModule = "uscDiary";
@@ -85,6 +87,7 @@ uscDiary::uscDiary(QWidget* parent) : QWidget(parent) {
     tools_->addSeparator();
     AddTool("btnExit", QStringLiteral("&Close"), QStringLiteral("Close the diary"),
             &uscDiary::Exit);
+    disconnectNotify(QMetaMethod::fromSignal(&uscDiary::ExitRequested));
 
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("calMonth"));
@@ -580,6 +583,22 @@ void uscDiary::ExportCalendar() {
                 QStringLiteral(" exported to ") + QDir::toNativeSeparators(path) +
                 QStringLiteral("."));
     });
+}
+
+void uscDiary::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscDiary::ExitRequested)) {
+        QAction* exit = Tool(QStringLiteral("btnExit"));
+        exit->setEnabled(true);
+        exit->setToolTip(QStringLiteral("Close the diary"));
+    }
+}
+
+void uscDiary::disconnectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscDiary::ExitRequested) && !isSignalConnected(signal)) {
+        QAction* exit = Tool(QStringLiteral("btnExit"));
+        exit->setEnabled(false);
+        exit->setToolTip(CommandTable::kNotYet);
+    }
 }
 
 bool uscDiary::eventFilter(QObject* watched, QEvent* event) {

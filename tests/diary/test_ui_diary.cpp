@@ -310,6 +310,13 @@ void TestUiDiary::dayAndWeekViews() {
     for (int i = 0; i < 7; ++i) {
         QVERIFY(d.List(i)->isVisible());
     }
+
+    // Closing is offered only where a window takes the diary away.
+    QVERIFY(!d.Tool("btnExit")->isEnabled());
+    QSignalSpy exit(&d.view, &uscDiary::ExitRequested);
+    QVERIFY(d.Tool("btnExit")->isEnabled());
+    d.Trigger("btnExit");
+    QCOMPARE(exit.count(), 1);
 }
 
 void TestUiDiary::reportOfARange_data() {
