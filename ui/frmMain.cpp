@@ -37,6 +37,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral.h"
 #include "diary/CReminders.h"
+#include "diary/DiarySection.h"
 #include "display/frmConfigScroller.h"
 #include "display/frmShowChattel.h"
 #include "display/uscHTMLScroller.h"
@@ -116,17 +117,18 @@ frmMain::frmMain(QWidget* parent)
     BuildMenus();
     BuildToolbar();
     RegisterHandlers();
-    AddSection(DiaryView,
-               new NotYetSection(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
-                                 QStringLiteral("The diary is not available in this version of "
-                                                "Gaugemark yet. Your reminders are kept safe "
-                                                "and are counted on the home page.")));
+    AddSection(DiaryView, new DiarySection);
     AddSection(ContactsView,
                new NotYetSection(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
                                  QStringLiteral("The address book is not available "
                                                 "in this version of Gaugemark yet.")));
     connect(&AppEvents::Instance(), &AppEvents::CollectionChosen, this,
             &frmMain::OnCollectionChosen);
+    // The home page's count of due reminders follows the diary.
+    connect(&AppEvents::Instance(), &AppEvents::RemindersChanged, this, [this] {
+        welcome_ = WelcomeText();
+        ShowUnactionedReminders();
+    });
     connect(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged, this,
             &frmMain::OnCaptionsChanged);
     // The new item's page is opened with the new item chosen, not the first.
