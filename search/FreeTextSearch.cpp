@@ -4,7 +4,6 @@
 #include "core/Connection.h"
 #include "core/Recordset.h"
 #include "core/SearchIndex.h"
-#include "core/TextRoutines.h"
 
 const QStringList& FreeTextSearch::Fields() {
     static const QStringList fields = {QStringLiteral("Title"),
@@ -62,8 +61,10 @@ QList<FreeTextSearch::Row> Rows(const QString& sql, const QVariantList& params) 
         FreeTextSearch::Row row;
         row.ID = static_cast<qint32>(rs.Int(0));
         row.Values.reserve(fields);
+        // Straight from the engine's text: a search may list most of a
+        // large collection.
         for (int i = 1; i <= fields; ++i) {
-            row.Values.append(NullToEmpty(rs.Field(i)).toString());
+            row.Values.append(QString::fromUtf8(rs.Utf8(i)));
         }
         rows.append(row);
     }
@@ -98,11 +99,14 @@ const QString& FreeTextSearch::IndexStatement() {
 
 const QString& FreeTextSearch::IndexAndLookupStatement() {
     // The index's hits and the matching lookup keys are each made once; the
-    // collection's items, read in title order, are then tested against them.
+    // items are then read in the order they are stored and tested against
+    // them, and the matches sorted. Reading them in title order through the
+    // collection's index instead jumps about the whole file, which costs far
+    // more than the sort once the file outgrows the page cache.
     static const QString sql =
         kColumns + QStringLiteral("FROM Items ") + kLookups +
         QStringLiteral(
-            "WHERE Items.CollectionID = ?1 AND ("
+            "WHERE +Items.CollectionID = ?1 AND ("
             "Items.ID IN (SELECT rowid FROM ItemText WHERE ItemText MATCH ?3) OR "
             "Items.Category IN (SELECT ID FROM Category WHERE CollectionID = ?1 AND "
             "ContainsText(Category, ?2)) OR "

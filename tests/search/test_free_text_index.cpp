@@ -213,21 +213,23 @@ void TestFreeTextIndex::indexFindsWhatTheScanFinds() {
 }
 
 // A plain join written the other way round reads every item and asks the
-// index about each one; the hits must come first.
+// index about each one; the hits must come first, found by the phrase
+// query (the table's "M" plan), never by reading the whole index.
 void TestFreeTextIndex::queryStartsFromTheIndex() {
     TestHome home;
     const QVariantList params = {15, "rail", SearchIndex::PhraseQuery(u"rail")};
     const QStringList indexPlan = Plan(FreeTextSearch::IndexStatement(), params);
-    QVERIFY2(indexPlan.value(0).startsWith("SCAN ItemText VIRTUAL TABLE INDEX"),
+    QVERIFY2(indexPlan.value(0).startsWith("SCAN ItemText VIRTUAL TABLE INDEX 0:M"),
              qPrintable(indexPlan.join(" | ")));
     QVERIFY2(indexPlan.value(1).contains("SEARCH Items USING INTEGER PRIMARY KEY"),
              qPrintable(indexPlan.join(" | ")));
-    // With lookups the collection's items are read once, by the index on
-    // collection and title, which also gives the order.
+    // With lookups the items are read once, in stored order, against the
+    // hits and the lookup keys, each made once beforehand.
     const QStringList lookupPlan = Plan(FreeTextSearch::IndexAndLookupStatement(), params);
-    QVERIFY2(lookupPlan.value(0).startsWith("SEARCH Items USING INDEX ix_Items_CollectionID"),
-             qPrintable(lookupPlan.join(" | ")));
-    QVERIFY2(!lookupPlan.join(" | ").contains("TEMP B-TREE FOR ORDER BY"),
+    QVERIFY2(lookupPlan.value(0) == "SCAN Items", qPrintable(lookupPlan.join(" | ")));
+    QCOMPARE(lookupPlan.filter("LIST SUBQUERY").size(), 6);
+    QCOMPARE(lookupPlan.filter("ItemText").size(), 1);
+    QVERIFY2(lookupPlan.filter("ItemText").first().contains("VIRTUAL TABLE INDEX 0:M"),
              qPrintable(lookupPlan.join(" | ")));
 }
 
