@@ -7,6 +7,7 @@
 #include "DatabaseFixtures.h"
 #include "MainWindowSteps.h"
 #include "TestHome.h"
+#include "collections/ItemNavigator.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
 #include "display/uscHTMLScroller.h"
@@ -18,7 +19,6 @@
 #include "search/frmFilter.h"
 #include "search/frmFreeText.h"
 #include "search/frmSearch.h"
-#include "ui/ItemNavigator.h"
 #include "ui/StartupSequence.h"
 #include "widgets/HtmlView.h"
 
