@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
+class CContactDetails;
 class ContactsModel;
 class QComboBox;
 class QItemSelection;
@@ -38,7 +40,14 @@ public:
     QString SelectedWebSite() const { return selectedWeb_; }
     ContactsModel* Model() const { return model_; }
     // The contact dialog while it is open.
-    frmContactDetails* DetailsDialog() const { return dialog_; }
+    frmContactDetails* DetailsDialog() const;
+
+    // Asks for a file to read or to write; empty when cancelled. Tests
+    // answer in place of the dialogs.
+    using PathChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    void SetOpenChooser(PathChooser chooser) { chooseOpen_ = std::move(chooser); }
+    void SetSaveChooser(PathChooser chooser) { chooseSave_ = std::move(chooser); }
 
     // Handlers, public so that tests can drive them.
     void btnNew_Click();
@@ -48,15 +57,21 @@ public:
     void btnReports_Click();
     void btnEmail_Click();
     void btnWebSite_Click();
+    void btnImport_Click();
+    void btnExport_Click();
 
 Q_SIGNALS:
     void EmailClicked(const QString& address);
     void WebSiteClicked(const QString& address);
     // The user asked to close the view.
     void ExitClicked();
+    // The user chose a contact in the grid.
+    void ContactPicked(qint32 id);
 
 private:
     void Fill(qint32 groupId, const QString& search);
+    // The contacts the grid shows.
+    void LoadListed(CContactDetails& contacts, qint32 groupId, const QString& search) const;
     void GroupChosen(int index);
     void SelectionChanged();
     void SortRequested(int column, Qt::SortOrder order);
@@ -73,6 +88,8 @@ private:
     QString selectedWeb_;
     bool filling_ = false;
     QPointer<frmContactDetails> dialog_;
+    PathChooser chooseOpen_;
+    PathChooser chooseSave_;
 
     QComboBox* cmbGroups_;
     QComboBox* cmbSearch_;

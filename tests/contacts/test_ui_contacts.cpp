@@ -14,11 +14,13 @@
 #include "Wait.h"
 #include "contacts/CGroups.h"
 #include "contacts/ContactsModel.h"
+#include "contacts/VCard.h"
 #include "contacts/frmContactDetails.h"
 #include "contacts/uscContacts.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
+#include "search/frmReportDisplay.h"
 
 namespace {
 struct View {
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void filterAndSearch();
     void sortingKeepsTheSelection();
     void editAndRemove();
+    void printsTheGroupShown();
+    void exportAndImportVCards();
 };
 
 void TestUiContacts::addContactWithoutGroup() {
@@ -360,6 +364,82 @@ void TestUiContacts::editAndRemove() {
     Click(&v.view, "btnRemove");
     QCOMPARE(v.Rows(), QStringList({"Stays/"}));
     QVERIFY(!v.Button("btnRemove")->isEnabled());
+}
+
+void TestUiContacts::printsTheGroupShown() {
+    TestHome home;
+    const qint32 g = AddGroup("Bob's Friends");
+    AddContact("Carol", g);
+    AddContact("Eve", 0);
+    View v;
+    v.ChooseGroup("Bob's Friends");
+    QVERIFY(v.Button("btnReports")->isEnabled());
+    Click(&v.view, "btnReports");
+    frmReportDisplay* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<frmReportDisplay*>(w); d && d->isVisible()) {
+            viewer = d;
+        }
+    }
+    QVERIFY2(viewer, qPrintable(Last()));
+    QVERIFY(WaitUntil([&] { return viewer->IsReady(); }));
+    QCOMPARE(viewer->windowTitle().contains("Gaugemark - Contacts (Bob's Friends)"), true);
+    QVERIFY(viewer->PageCount() >= 1);
+    viewer->close();
+}
+
+void TestUiContacts::exportAndImportVCards() {
+    TestHome home;
+    const qint32 g = AddGroup("Shed");
+    AddContact("Øystein Ærø", g, "oy@example.no", "", "", "Gate 1\nOslo");
+    AddContact("Not Exported", 0);
+    const QString file = home.Path() + "/shed";
+    {
+        View v;
+        v.view.SetSaveChooser([&](QWidget*, const QString&, const QString&) { return file; });
+        v.ChooseGroup("Shed");
+        Click(&v.view, "btnExport");
+        QVERIFY(Last().startsWith("Information: 1 contact(s) written"));
+    }
+    QFile written(file + ".vcf");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<ContactCard> cards = VCard::Read(written.readAll());
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards[0].name, QString("Øystein Ærø"));
+    QCOMPARE(cards[0].group, QString("Shed"));
+
+    // Into an emptied book: the question names what comes, and Yes adds it.
+    App().Db().Execute("DELETE FROM ContactDetails");
+    App().Db().Execute("DELETE FROM ContactGroups");
+    View v;
+    QString chosen = file + ".vcf";
+    v.view.SetOpenChooser([&](QWidget*, const QString&, const QString&) { return chosen; });
+    MessageService& messages = MessageService::Instance();
+    messages.QueueAnswer("No");
+    Click(&v.view, "btnImport");
+    QCOMPARE(Last(), QString("Import Contacts: Add 1 contact(s) from shed.vcf?\n\nØystein Ærø"));
+    QCOMPARE(v.Rows(), QStringList());
+    messages.QueueAnswer("Yes");
+    Click(&v.view, "btnImport");
+    QCOMPARE(v.Rows(), QStringList({"Øystein Ærø/Shed"}));
+    QVERIFY(Control<QComboBox>(&v.view, "cmbGroups")->findText("Shed") > 0);
+    // Again: all there already, nothing asked or added.
+    Click(&v.view, "btnImport");
+    QVERIFY(Last().startsWith("Information: Every contact in this file is already"));
+    QCOMPARE(v.Rows().size(), 1);
+
+    // A file that is not a vCard file says so and adds nothing.
+    chosen = home.Path() + "/list.csv";
+    QFile csv(chosen);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,Email\nAda,ada@example.org\n");
+    csv.close();
+    messages.QueueAnswer("OK");
+    Click(&v.view, "btnImport");
+    QVERIFY2(Last().startsWith("Import Failed: This is not a vCard file") &&
+                 Last().endsWith("No contacts were added."),
+             qPrintable(Last()));
+    QCOMPARE(v.Rows().size(), 1);
 }
 
 QTEST_MAIN(TestUiContacts)
