@@ -8,7 +8,6 @@ QWidget* ContactsSection::View(QWidget* parent) {
         view_->setObjectName(QStringLiteral("uscContacts1"));
         connect(view_, &uscContacts::EmailClicked, this, &Section::EmailAddressChosen);
         connect(view_, &uscContacts::WebSiteClicked, this, &Section::WebAddressChosen);
-        connect(view_, &uscContacts::ExitClicked, this, &ContactsSection::ExitRequested);
         connect(view_, &uscContacts::ContactPicked, this, &ContactsSection::Picked);
     }
     return view_;

@@ -21,10 +21,6 @@ public:
     QString PickedWebSite() const { return pickedWeb_; }
     void ForgetPicked();
 
-Q_SIGNALS:
-    // The user closed the view with its Exit button.
-    void ExitRequested();
-
 private:
     void Picked();
 

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -82,7 +83,9 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
     btnImport->setToolTip(QStringLiteral("Add the contacts of a vCard file"));
     auto* btnExport = NewButton(this, "btnExport", QStringLiteral("E&xport..."));
     btnExport->setToolTip(QStringLiteral("Write the contacts listed to a vCard file"));
-    auto* btnExit = NewButton(this, "btnExit", QStringLiteral("Exi&t"));
+    btnExit_ = NewButton(this, "btnExit", QStringLiteral("Exi&t"));
+    btnExit_->setEnabled(false);
+    btnExit_->setToolTip(QStringLiteral("Not available in this version yet"));
     for (QPushButton* b : {btnNew_, btnEdit_, btnRemove_, btnReports_, btnEmail_, btnWebSite_}) {
         tools->addWidget(b);
     }
@@ -90,7 +93,7 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
     tools->addWidget(btnImport);
     tools->addWidget(btnExport);
     tools->addStretch(1);
-    tools->addWidget(btnExit);
+    tools->addWidget(btnExit_);
     layout->addLayout(tools);
 
     auto* filters = new QHBoxLayout;
@@ -166,7 +169,7 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
     connect(btnReports_, &QPushButton::clicked, this, &uscContacts::btnReports_Click);
     connect(btnEmail_, &QPushButton::clicked, this, &uscContacts::btnEmail_Click);
     connect(btnWebSite_, &QPushButton::clicked, this, &uscContacts::btnWebSite_Click);
-    connect(btnExit, &QPushButton::clicked, this, &uscContacts::ExitClicked);
+    connect(btnExit_, &QPushButton::clicked, this, &uscContacts::ExitClicked);
     connect(btnImport, &QPushButton::clicked, this, &uscContacts::btnImport_Click);
     connect(btnExport, &QPushButton::clicked, this, &uscContacts::btnExport_Click);
     connect(btnGo, &QPushButton::clicked, this, &uscContacts::btnGo_Click);
@@ -212,6 +215,31 @@ void uscContacts::LoadGroups() {
     });
 }
 
+void uscContacts::GroupsChanged() {
+    LoadGroups();
+    const int index = cmbGroups_->findData(groupShown_);
+    if (index > 0) {
+        cmbGroups_->setCurrentIndex(index);
+    } else if (groupShown_ != 0) {
+        LoadNames(0);
+    }
+}
+
+void uscContacts::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscContacts::ExitClicked)) {
+        btnExit_->setEnabled(true);
+        btnExit_->setToolTip(QStringLiteral("Close the contacts"));
+    }
+}
+
+void uscContacts::disconnectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscContacts::ExitClicked) &&
+        !isSignalConnected(signal)) {
+        btnExit_->setEnabled(false);
+        btnExit_->setToolTip(QStringLiteral("Not available in this version yet"));
+    }
+}
+
 void uscContacts::LoadNames(qint32 groupId) {
     Fill(groupId, search_);
 }
@@ -227,10 +255,9 @@ void uscContacts::Fill(qint32 groupId, const QString& search) {
         filling_ = true;
         const auto done = qScopeGuard([this] { filling_ = false; });
         groupShown_ = groupId;
-        CContactDetails contacts;
-        LoadListed(contacts, groupId, search);
+        Recordset rows = CContactDetails::GridRows(groupId, search);
         grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        model_->Reset(contacts);
+        model_->Reset(rows);
         selectedId_ = 0;
         selectedEmail_.clear();
         selectedWeb_.clear();
@@ -240,17 +267,6 @@ void uscContacts::Fill(qint32 groupId, const QString& search) {
         }
         ClearDetails();
     });
-}
-
-void uscContacts::LoadListed(CContactDetails& contacts, qint32 groupId,
-                             const QString& search) const {
-    if (!search.isEmpty()) {
-        groupId == 0 ? contacts.LoadSearch(search) : contacts.LoadSearch(search, groupId);
-    } else if (groupId == 0) {
-        contacts.Load();
-    } else {
-        contacts.LoadForGroup(groupId);
-    }
 }
 
 void uscContacts::GroupChosen(int index) {
@@ -324,7 +340,7 @@ void uscContacts::ClearDetails() {
 void uscContacts::OpenDialog(qint32 id, qint32 groupId) {
     auto* dialog = new frmContactDetails(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &frmContactDetails::GroupsChanged, this, &uscContacts::LoadGroups);
+    connect(dialog, &frmContactDetails::GroupsChanged, this, &uscContacts::GroupsChanged);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         if (!dialog->Cancelled()) {
             const qint32 saved = dialog->ID();
@@ -484,7 +500,7 @@ void uscContacts::btnExport_Click() {
             path += QStringLiteral(".vcf");
         }
         CContactDetails contacts;
-        LoadListed(contacts, groupShown_, search_);
+        contacts.LoadListed(groupShown_, search_);
         QList<ContactCard> cards;
         for (const CContactDetail* contact : contacts) {
             cards << ContactExchange::CardOf(*contact);

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 
-class CContactDetails;
 class ContactsModel;
 class QComboBox;
 class QItemSelection;
@@ -31,6 +30,9 @@ public:
     void LoadNames(qint32 groupId);
     // Refills the grid for the group shown, keeping the search.
     void RefreshLists();
+    // Refills the group filter after groups were added or deleted, keeping
+    // the group shown while it exists.
+    void GroupsChanged();
     // What the main window does each time it shows the view.
     void ShowAll();
 
@@ -68,10 +70,13 @@ Q_SIGNALS:
     // The user chose a contact in the grid.
     void ContactPicked(qint32 id);
 
+protected:
+    // Exit is offered only while a window listens for it.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     void Fill(qint32 groupId, const QString& search);
-    // The contacts the grid shows.
-    void LoadListed(CContactDetails& contacts, qint32 groupId, const QString& search) const;
     void GroupChosen(int index);
     void SelectionChanged();
     void SortRequested(int column, Qt::SortOrder order);
@@ -100,6 +105,7 @@ private:
     QPushButton* btnReports_;
     QPushButton* btnEmail_;
     QPushButton* btnWebSite_;
+    QPushButton* btnExit_;
     QWidget* uscMessages_;
     QLabel* lblName_;
     QLabel* lblGroup_;

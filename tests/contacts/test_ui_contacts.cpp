@@ -161,6 +161,7 @@ void TestUiContacts::groupsAddedAndRefused() {
     TestHome home;
     AddGroup("All");
     View v;
+    v.ChooseGroup("All");
     frmContactDetails* d = v.OpenNew();
     auto* combo = Control<QComboBox>(d, "cmbGroup");
     QCOMPARE(combo->count(), 1);  // "All" is never offered in the dialog
@@ -169,8 +170,10 @@ void TestUiContacts::groupsAddedAndRefused() {
     messages.QueueAnswer("  O'Brien's Club ");
     Click(d, "cmdAddGroup");
     QCOMPARE(combo->currentText(), QString("O'Brien's Club"));
-    // The view's filter has it at once.
-    QVERIFY(Control<QComboBox>(&v.view, "cmbGroups")->findText("O'Brien's Club") > 0);
+    // The view's filter has it at once, still showing the group it showed.
+    auto* filter = Control<QComboBox>(&v.view, "cmbGroups");
+    QVERIFY(filter->findText("O'Brien's Club") > 0);
+    QCOMPARE(filter->currentText(), QString("All"));
 
     // The same name after trimming is refused; a cancelled or blank answer,
     // or the no-group entry, changes nothing and tells nothing.
@@ -191,6 +194,8 @@ void TestUiContacts::groupsAddedAndRefused() {
     Type(d, "txtName", "Member");
     Click(d, "cmdSave");
     DeleteClosed();
+    QCOMPARE(v.Rows(), QStringList());  // not in the group shown
+    v.ChooseGroup("O'Brien's Club");
     QCOMPARE(v.Rows(), QStringList({"Member/O'Brien's Club"}));
 }
 
@@ -245,6 +250,8 @@ void TestUiContacts::selectionDrivesButtonsAndPanel() {
                "Bring tea");
     View v;
     QVERIFY(v.Button("btnReports")->isVisible());
+    // Nothing in this window listens for Exit, so it is not offered.
+    QVERIFY(!v.Button("btnExit")->isEnabled());
     auto* details = Control<QPlainTextEdit>(&v.view, "txtDetails");
     QVERIFY(details->isHidden());
 
