@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,6 +31,8 @@
 #include "collections/frmNewItem.h"
 #include "collections/modCollections.h"
 #include "collections/uscCollections.h"
+#include "contacts/ContactsSection.h"
+#include "contacts/clsContacts.h"
 #include "core/AppEvents.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
@@ -121,10 +124,8 @@ frmMain::frmMain(QWidget* parent)
                                  QStringLiteral("The diary is not available in this version of "
                                                 "Gaugemark yet. Your reminders are kept safe "
                                                 "and are counted on the home page.")));
-    AddSection(ContactsView,
-               new NotYetSection(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
-                                 QStringLiteral("The address book is not available "
-                                                "in this version of Gaugemark yet.")));
+    contacts_ = new ContactsSection;
+    AddSection(ContactsView, contacts_);
     connect(&AppEvents::Instance(), &AppEvents::CollectionChosen, this,
             &frmMain::OnCollectionChosen);
     connect(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged, this,
@@ -742,6 +743,25 @@ QWebEngineView* frmMain::WebLinks() {
 
 QString frmMain::WebLinksAddress() const {
     return webLinksAddress_;
+}
+
+void frmMain::OfferContactsOnBus() {
+    Guarded(kModule, "OfferContactsOnBus", [this] {
+        // Only where the desktop runs a session bus: none is started for us.
+        if (!contacts_ || !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+            return;
+        }
+        auto* entry = new clsContacts(
+            contacts_,
+            [this] {
+                showNormal();
+                raise();
+                activateWindow();
+                SectionClicked(Contacts);
+            },
+            this);
+        entry->Register(QDBusConnection::sessionBus());
+    });
 }
 
 void frmMain::EmailClicked(const QString& address) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolBar;
 class QWebEngineView;
+class ContactsSection;
 class CurrentItemEditor;
 class ItemNavigator;
 class QSplitter;
@@ -69,6 +70,10 @@ public:
     void DisableMenus();
     void EnableNoItemsMenus();
     void DisableNoItemsMenus();
+
+    // Lets other programs show the address book and ask what the user
+    // picked in it, over the desktop's session bus.
+    void OfferContactsOnBus();
 
     // Notifications from the contacts view.
     void EmailClicked(const QString& address);
@@ -155,6 +160,7 @@ private:
         bool made = false;
     };
     std::array<Hosted, kViewCount> hosted_{};
+    QPointer<ContactsSection> contacts_;
     CollectionCommands collectionCommands_{commands_};
     CurrentItemEditor* itemEditor_ = nullptr;
     bool loadComplete_ = false;
