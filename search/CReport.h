@@ -24,6 +24,7 @@ public:
         ValuationHistory,
         CurrentValuation,
         Diary,
+        Contacts,
         NotAvailable
     };
 

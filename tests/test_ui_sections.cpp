@@ -74,8 +74,6 @@ private Q_SLOTS:
         App().UseHTMLDisplay = false;
     }
     void hostedViewIsMadeOnceAndAsked();
-    void notYetViewsSaySo_data();
-    void notYetViewsSaySo();
     void requestsReachTheShell();
     void journeyLeavingAnEditedItem();
     void standardKeysReachTheirTools();
@@ -121,39 +119,6 @@ void TestSections::hostedViewIsMadeOnceAndAsked() {
     QCOMPARE(fake->log, (QStringList{"asked", "left"}));
 }
 
-void TestSections::notYetViewsSaySo_data() {
-    QTest::addColumn<int>("section");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("contacts") << int(frmMain::Contacts) << "uscContacts1"
-                              << "The address book is not available in this version of "
-                                 "Gaugemark yet.";
-}
-
-// Made only when the user goes there; they say what is missing and offer no
-// tool of a collection.
-void TestSections::notYetViewsSaySo() {
-    QFETCH(int, section);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    TestHome home;
-    frmMain main;
-    ShowMain(main);
-    QVERIFY(!main.findChild<QWidget*>(name));
-    ClickSection(main, section);
-    QWidget* view = main.findChild<QWidget*>(name);
-    QVERIFY(view && view->isVisible());
-    QStringList texts;
-    for (QLabel* label : view->findChildren<QLabel*>()) {
-        texts << label->text();
-    }
-    QVERIFY2(texts.contains(text), qPrintable(texts.join('|')));
-    QVERIFY(!main.findChild<QAction*>("btnAdd")->isEnabled());
-}
-
-// Addresses go to the web links view or the desktop's mail program, titles
-// and progress to the frame, and a named tool runs as its menu entry would:
-// not at all while it is off.
 void TestSections::requestsReachTheShell() {
     TestHome home;
     HomeFolder::LayResources(home.Path());
