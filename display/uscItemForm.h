@@ -42,8 +42,8 @@ public:
     bool TitleOrGenreChanged() const;
     bool CheckConstraints();
     void EnableApply(bool enabled);
-    // Loads the page set of the current collection type; once with the main
-    // window and again whenever the collection type changes.
+    // Shows the blank page set of the current collection type, loading it
+    // only when the type needs other pages than those shown.
     void Initialise();
     void mobjHTML_MainApply() { Apply(); }
     // The drop-downs of the lookup lists; call after a list was edited.
@@ -116,6 +116,7 @@ private:
     HtmlView* view_ = nullptr;
     ItemFormModel* model_ = nullptr;
     QString formFolder_;
+    QString pageFile_;
     QString topPage_;
     bool blank_ = true;
     bool pageReady_ = false;

@@ -51,9 +51,10 @@
 #include "search/CFilter.h"
 #include "search/SetupFilter.h"
 #include "search/frmFreeText.h"
-#include "search/frmSearch.h"
 #include "search/frmReports.h"
+#include "search/frmSearch.h"
 #include "ui/ItemNavigator.h"
+#include "ui/PagesMenu.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/WindowLayout.h"
 #include "ui/frmSplash.h"
@@ -305,6 +306,7 @@ void frmMain::BuildMenus() {
             QStringLiteral("Voice &Recordings..."));
 
     mnuPages_ = AddMenu(QStringLiteral("mnuPages"), QStringLiteral("P&ages"));
+    pagesMenu_ = new PagesMenu(mnuPages_, [this](const QString& key) { Dispatch(key); });
 
     QMenu* pref = AddMenu(QStringLiteral("mnuPref"), QStringLiteral("&Preferences"));
     AddTool(pref, QStringLiteral("mnuPrefItemScroller"), QStringLiteral("Item &Display..."));
@@ -818,7 +820,7 @@ void frmMain::OrganiseItems(bool showFirstPage) {
         CItemList& list = ItemList();
         list.OrganiseItems(showFirstPage);
         navigator_->Rebuild(list.Pages(), QString());
-        RebuildPagesMenu();
+        pagesMenu_->SetPages(list.Pages());
         *openPage_ = ItemPageContent();
         if (!list.IsEmpty() && !list.PageToOpen().isEmpty()) {
             ChangePage(list.PageToOpen());
@@ -827,23 +829,6 @@ void frmMain::OrganiseItems(bool showFirstPage) {
         }
         EnableMenus();
     });
-}
-
-void frmMain::RebuildPagesMenu() {
-    for (QAction* action : mnuPages_->actions()) {
-        commands_.Unregister(action->objectName());
-        mnuPages_->removeAction(action);
-        action->deleteLater();
-    }
-    const auto viaDispatch = [] {};
-    for (const ItemPage& page : ItemList().Pages()) {
-        auto* action = new QAction(page.Caption, mnuPages_);
-        // Registered so that an entry is off whenever the menu is.
-        commands_.Register(page.Key, action, mnuPages_->objectName());
-        commands_.SetHandler(page.Key, viaDispatch);
-        connect(action, &QAction::triggered, this, [this, key = page.Key] { Dispatch(key); });
-        mnuPages_->addAction(action);
-    }
 }
 
 void frmMain::ChangePage(const QString& key, bool chooseFirst) {

@@ -21,6 +21,7 @@ class QToolBar;
 class QWebEngineView;
 class CurrentItemEditor;
 class ItemNavigator;
+class PagesMenu;
 class QSplitter;
 struct ItemPageContent;
 class frmSplash;
@@ -104,7 +105,6 @@ private:
     QWidget* BuildSectionPanel();
     QWidget* BuildHomePage();
     QWidget* BuildDetailsArea();
-    void RebuildPagesMenu();
     void OrderByChosen(int index);
     void OnCollectionChosen(qint32 collectionId);
     void OnCaptionsChanged();
@@ -156,6 +156,7 @@ private:
     QWidget* scrollerHost_ = nullptr;
     QWidget* formHost_ = nullptr;
     QMenu* mnuPages_ = nullptr;
+    PagesMenu* pagesMenu_ = nullptr;
     std::unique_ptr<ItemPageContent> openPage_;
     // The details area as the user last divided it; empty until known.
     QList<int> detailsSizes_;
