@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -215,7 +216,7 @@ void uscItemForm::Initialise() {
         SetFrameSetSize();
         UpdateColors();
         PopulateCaptionSet();
-        PopulateData();
+        PopulateDataSoon();
         PopulateForm();
     });
 }
@@ -290,6 +291,20 @@ void uscItemForm::PopulateData() {
         // The rebuilt drop-downs are new elements, without the handlers
         // that report a choice.
         BindFields();
+    });
+}
+
+void uscItemForm::PopulateDataSoon() {
+    if (dataQueued_) {
+        return;
+    }
+    // Counted as pending: the form is not idle until the lists are in.
+    dataQueued_ = true;
+    ++pending_;
+    QTimer::singleShot(0, this, [this] {
+        dataQueued_ = false;
+        PopulateData();
+        Done();
     });
 }
 

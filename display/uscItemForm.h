@@ -112,6 +112,9 @@ private:
     void OnElementEvent(int frame, const QString& id);
     void Run(const QString& script);
     void Done();
+    // The drop-downs of a large collection's lookups take long to build and
+    // write: opening a collection lets the window show its first page first.
+    void PopulateDataSoon();
 
     HtmlView* view_ = nullptr;
     ItemFormModel* model_ = nullptr;
@@ -121,4 +124,5 @@ private:
     bool blank_ = true;
     bool pageReady_ = false;
     int pending_ = 0;
+    bool dataQueued_ = false;
 };

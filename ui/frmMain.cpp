@@ -784,15 +784,15 @@ void frmMain::SetSortDirection(const QString& direction) {
 
 void frmMain::EnableMenus() {
     SetSortDirection(App().SortDirection);
-    const int count =
-        App().HasDb()
-            ? App()
-                  .Db()
-                  .Scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE CollectionID = ?"),
-                          {App().CurrentCollectionID})
-                  .toInt()
-            : 0;
-    App().NoItems = count == 0;
+    // Whether there is any item, not how many: a large collection is not
+    // counted on every refresh.
+    App().NoItems =
+        !App().HasDb() ||
+        !App()
+             .Db()
+             .Scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Items WHERE CollectionID = ?)"),
+                     {App().CurrentCollectionID})
+             .toBool();
     collectionCommands_.Enable(App().CurrentCollectionType == 1, !App().NoItems);
 }
 
