@@ -18,6 +18,7 @@
 // in a loop that sleeps.
 
 #include <unistd.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include "BareQuery.h"
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
+#include "collections/ItemNavigator.h"
 #include "collections/uscCollections.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
@@ -42,7 +44,6 @@
 #include "display/uscItemForm.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ItemNavigator.h"
 #include "ui/frmMain.h"
 #include "widgets/HtmlView.h"
 
@@ -201,8 +202,14 @@ Result OpenCollection(frmMain& main, Floor& floor, qint32 collection, int runs) 
     Result r;
     uscCollections* page = main.CollectionsPage();
     for (int i = 0; i < runs; ++i) {
-        // As the user comes to it: from the collections page.
-        TimeUntil(page, &uscCollections::Populated, [&main] { main.ShowCollectionsPage(0); });
+        // As the user comes to it: from the collections page of the section.
+        TimeUntil(page, &uscCollections::Populated, [&main] {
+            if (main.CurrentView() == frmMain::DetailsView) {
+                main.findChild<QAction*>(QStringLiteral("btnCollections"))->trigger();
+            } else {
+                main.SectionClicked(frmMain::Inventory);
+            }
+        });
         if (i > 0) {
             Settle(main);
         }

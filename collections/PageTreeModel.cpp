@@ -1,4 +1,4 @@
-#include "ui/PageTreeModel.h"
+#include "collections/PageTreeModel.h"
 
 PageTreeModel::PageTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
 

@@ -1,9 +1,9 @@
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 
 #include <QItemSelectionModel>
 
 #include "records/CItemList.h"
-#include "ui/PageTreeModel.h"
+#include "collections/PageTreeModel.h"
 
 ItemNavigator::ItemNavigator(QWidget* parent) : QTreeView(parent) {
     setObjectName(QStringLiteral("tvwNavigator"));

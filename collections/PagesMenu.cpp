@@ -1,4 +1,4 @@
-#include "ui/PagesMenu.h"
+#include "collections/PagesMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
