@@ -482,11 +482,7 @@ frmSplash* frmMain::ShowAbout() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (App().IsLoading || App().IsBusy) {
-        event->ignore();
-        return;
-    }
-    if (!MayLeave()) {
+    if (App().IsLoading || App().IsBusy || !MayLeave()) {
         event->ignore();
         return;
     }
