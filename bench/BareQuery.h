@@ -1,7 +1,7 @@
 #pragma once
 
 #include <sqlite3.h>
-#include <QByteArray>
+
 #include <QString>
 #include <cstdint>
 #include <cstdio>

@@ -1,14 +1,25 @@
-// Times the item list against the bare queries it is built on.
+// Times the item list, the searches and the filter against the bare queries
+// they are built on.
 //
 //   gaugemark-bench           100,000 items, prints one line per measure
 //   gaugemark-bench --smoke   a small database and two runs, checking only that
 //                             the list and the bare queries agree
 //
 // Each line reads NAME ms=<median> floor_ms=<median> ratio=<ms/floor>, the
-// medians taken over several runs in this one process.
+// medians taken over several runs in this one process, and goal<=<ratio>
+// where a measure has one. The searches' floors:
+//   FreeText_selective, FreeText_common   the twelve-field LIKE query
+//   Search_criteria, Filter_rebuild       the same statement with LIKE in
+//                                         place of the Unicode text test
+//   ContainsText_title                    a title LIKE over the collection
+// SearchIndex_build is the free-text index built for every item of a file
+// from before it, with its share of the file. The report lines come last
+// (see ReportMeasures.h).
 
 #include <sqlite3.h>
-#include <QCoreApplication>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,8 +30,11 @@
 #include <vector>
 
 #include "BareQuery.h"
+#include "BenchCheck.h"
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
+#include "ReportMeasures.h"
+#include "SearchMeasures.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -30,21 +44,6 @@
 #include "valuations/CollectionValue.h"
 
 namespace {
-
-struct Measure {
-    QString name;
-    double ms;
-    double floorMs;
-};
-
-bool failed = false;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        failed = true;
-    }
-}
 
 Measure TimeOrganise(const QString& name, int orderBy, int runs) {
     App().CurrentFilter->SetOrderBy(orderBy);
@@ -126,7 +125,17 @@ Measure TimeCollectionValue(qint32 collectionId, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The reports print through a browser page, which needs a window system
+    // but shows nothing: the off-screen one serves, and the browser's own
+    // sandbox cannot run as root.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
 
     QTemporaryDir home;
@@ -157,21 +166,30 @@ int main(int argc, char** argv) {
 
     const int listRuns = smoke ? 2 : 9;
     const int pageRuns = smoke ? 2 : 51;
-    const std::vector<Measure> measures = {
+    std::vector<Measure> measures = {
         TimeOrganise(QStringLiteral("OrganiseItems_title"), CFilter::Title, listRuns),
         TimeOrganise(QStringLiteral("OrganiseItems_maker"), CFilter::Artist, listRuns),
         TimeFetch(pageRuns),
         TimeCollectionValue(data.collectionId, listRuns),
     };
+    for (const Measure& m : TimeSearches(data, listRuns)) {
+        measures.push_back(m);
+    }
     Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
 
     QTextStream out(stdout);
     for (const Measure& m : measures) {
         out << m.name << " ms=" << QString::number(m.ms, 'f', 3)
             << " floor_ms=" << QString::number(m.floorMs, 'f', 3)
-            << " ratio=" << QString::number(m.floorMs > 0 ? m.ms / m.floorMs : 0.0, 'f', 2) << '\n';
+            << " ratio=" << QString::number(m.floorMs > 0 ? m.ms / m.floorMs : 0.0, 'f', 2);
+        if (m.goal > 0) {
+            out << " goal<=" << QString::number(m.goal, 'f', 2);
+        }
+        out << '\n';
     }
     out.flush();
+    TimeReports(home.path(), smoke);
+    Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
     App().ChattelsConnection.reset();
-    return failed ? 1 : 0;
+    return BenchFailed() ? 1 : 0;
 }

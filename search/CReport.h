@@ -23,6 +23,7 @@ public:
         Costs,
         ValuationHistory,
         CurrentValuation,
+        Contacts,
         NotAvailable
     };
 
