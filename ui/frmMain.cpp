@@ -51,8 +51,8 @@
 #include "search/CFilter.h"
 #include "search/SetupFilter.h"
 #include "search/frmFreeText.h"
-#include "search/frmSearch.h"
 #include "search/frmReports.h"
+#include "search/frmSearch.h"
 #include "ui/ItemNavigator.h"
 #include "ui/UnloadAllForms.h"
 #include "ui/WindowLayout.h"
@@ -61,6 +61,7 @@
 #include "valuations/frmValuationHistory.h"
 #include "widgets/CurrentItemEditor.h"
 #include "widgets/HelpFile.h"
+#include "widgets/NotYetSection.h"
 
 namespace {
 const char kModule[] = "frmMain";
@@ -103,33 +104,27 @@ frmMain::frmMain(QWidget* parent)
     views_ = new QStackedWidget(central);
     views_->setObjectName(QStringLiteral("views"));
     views_->insertWidget(HomeView, BuildHomePage());
-    collectionsHost_ = new QWidget(views_);
-    collectionsHost_->setObjectName(QStringLiteral("CollectionsHost"));
-    collectionsHost_->setLayout(new QVBoxLayout);
-    collectionsHost_->layout()->setContentsMargins(0, 0, 0, 0);
-    views_->insertWidget(CollectionsView, collectionsHost_);
-    views_->insertWidget(DetailsView, BuildDetailsArea());
-    views_->insertWidget(
-        DiaryView, BuildNotYetView(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
-                                   QStringLiteral("The diary is not available in this version of "
-                                                  "Gaugemark yet. Your reminders are kept safe "
-                                                  "and are counted on the home page.")));
-    views_->insertWidget(
-        ContactsView,
-        BuildNotYetView(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
-                        QStringLiteral("The address book is not available in this version of "
-                                       "Gaugemark yet.")));
-    webLinksHost_ = new QWidget(views_);
-    webLinksHost_->setObjectName(QStringLiteral("WebLinksHost"));
-    webLinksHost_->setLayout(new QVBoxLayout);
-    webLinksHost_->layout()->setContentsMargins(0, 0, 0, 0);
-    views_->insertWidget(WebLinksView, webLinksHost_);
+    collectionsHost_ = NewHost(QStringLiteral("CollectionsHost"));
+    views_->addWidget(BuildDetailsArea());
+    for (const View view : {DiaryView, ContactsView}) {
+        hosted_[view].host = NewHost(QString());
+    }
+    webLinksHost_ = NewHost(QStringLiteral("WebLinksHost"));
     layout->addWidget(views_, 1);
     setCentralWidget(central);
     setStyleSheet(QString::fromLatin1(kStyle));
     BuildMenus();
     BuildToolbar();
     RegisterHandlers();
+    AddSection(DiaryView,
+               new NotYetSection(QStringLiteral("uscDiary1"), QStringLiteral("Diary"),
+                                 QStringLiteral("The diary is not available in this version of "
+                                                "Gaugemark yet. Your reminders are kept safe "
+                                                "and are counted on the home page.")));
+    AddSection(ContactsView,
+               new NotYetSection(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
+                                 QStringLiteral("The address book is not available "
+                                                "in this version of Gaugemark yet.")));
     connect(&AppEvents::Instance(), &AppEvents::CollectionChosen, this,
             &frmMain::OnCollectionChosen);
     connect(&AppEvents::Instance(), &AppEvents::CollectionCaptionsChanged, this,
@@ -235,19 +230,50 @@ QWidget* frmMain::BuildDetailsArea() {
     return details_;
 }
 
-QWidget* frmMain::BuildNotYetView(const QString& name, const QString& title, const QString& text) {
-    auto* view = new QFrame(this);
-    view->setObjectName(name);
-    view->setProperty("class", QStringLiteral("NotYet"));
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(48, 48, 48, 48);
-    auto* heading = new QLabel(QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped()), view);
-    layout->addWidget(heading);
-    auto* body = new QLabel(text, view);
-    body->setWordWrap(true);
-    layout->addWidget(body);
-    layout->addStretch(1);
-    return view;
+QWidget* frmMain::NewHost(const QString& name) {
+    auto* host = new QWidget(views_);
+    host->setObjectName(name);
+    host->setLayout(new QVBoxLayout);
+    host->layout()->setContentsMargins(0, 0, 0, 0);
+    views_->addWidget(host);
+    return host;
+}
+
+void frmMain::AddSection(View view, ::Section* section) {
+    Hosted& slot = hosted_[view];
+    const bool shown = CurrentView() == view;
+    if (slot.section) {
+        if (shown) {
+            slot.section->Left();
+        }
+        qDeleteAll(slot.host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        delete slot.section;
+    }
+    section->setParent(this);
+    slot.section = section;
+    slot.made = false;
+    section->RegisterCommands(commands_);
+    connect(section, &::Section::WebAddressChosen, this, &frmMain::WebSiteClicked);
+    connect(section, &::Section::EmailAddressChosen, this, &frmMain::EmailClicked);
+    connect(section, &::Section::ItemChosen, this, &frmMain::OpenItem);
+    connect(section, &::Section::ShowRequested, this, [this, view] { ShowView(view); });
+    connect(section, &::Section::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(section, &::Section::StatusChanged, this, [this](const QString& text) {
+        // Painted at once: long work follows before the window gets back to
+        // its events.
+        statusBar()->showMessage(text);
+        statusBar()->repaint();
+    });
+    connect(section, &::Section::ToolChosen, this, [this](const QString& name) {
+        // As a click on the entry: nothing while it is off.
+        const QAction* action = commands_.Action(name);
+        if (!action || action->isEnabled()) {
+            Dispatch(name);
+        }
+    });
+    if (shown) {
+        EnterView(view);
+    }
 }
 
 QMenu* frmMain::AddMenu(const QString& name, const QString& caption) {
@@ -501,7 +527,34 @@ frmMain::View frmMain::CurrentView() const {
 }
 
 void frmMain::ShowView(View view) {
+    const View before = CurrentView();
+    if (before == view) {
+        return;
+    }
+    if (hosted_[before].section) {
+        hosted_[before].section->Left();
+    }
+    EnterView(view);
+}
+
+void frmMain::EnterView(View view) {
+    Hosted& next = hosted_[view];
+    if (next.section && !next.made) {
+        next.host->layout()->addWidget(next.section->View(next.host));
+        next.made = true;
+    }
     views_->setCurrentIndex(view);
+    if (next.section) {
+        next.section->Entered();
+    }
+}
+
+bool frmMain::MayLeave() {
+    ::Section* current = hosted_[CurrentView()].section;
+    if (current && !current->MayLeave()) {
+        return false;
+    }
+    return CheckIfItemNeedsSaved() != QStringLiteral("Cancel");
 }
 
 QString frmMain::CheckIfItemNeedsSaved() {
@@ -566,13 +619,13 @@ void frmMain::SectionClicked(int index) {
         if (app.IsLoading || app.IsBusy || index == currentSection_) {
             return;
         }
-        if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+        // Help opens beside whatever is shown, so only the item is asked about.
+        if (index == Help ? CheckIfItemNeedsSaved() == QStringLiteral("Cancel") : !MayLeave()) {
             // The button must not look chosen when the switch was refused.
             cmdButton_[static_cast<size_t>(index)]->setChecked(false);
             return;
         }
         if (index == Help) {
-            // Help opens beside whatever is shown and changes nothing.
             OpenHelp();
             return;
         }
@@ -580,54 +633,89 @@ void frmMain::SectionClicked(int index) {
             close();
             return;
         }
-        ClearFilter();
-        if (index <= Spotting) {
-            // Only these sections are kinds of collection.
-            app.CurrentCollectionType = index;
-        } else {
-            collectionCommands_.Leave();
+        EnterSection(index);
+    });
+}
+
+void frmMain::EnterSection(int index) {
+    ClearFilter();
+    AppState& app = App();
+    if (index <= Spotting) {
+        // Only these sections are kinds of collection.
+        app.CurrentCollectionType = index;
+    } else {
+        collectionCommands_.Leave();
+    }
+    switch (index) {
+        case Inventory:
+        case Spotting: {
+            const bool spotting = index == Spotting;
+            commands_.Action(QStringLiteral("mnuConfigureCollections"))
+                ->setText(spotting ? QStringLiteral("Configure Spotting Groups...")
+                                   : QStringLiteral("Configure Inventories..."));
+            commands_.Action(QStringLiteral("btnCollections"))
+                ->setText(spotting ? QStringLiteral("Configure Spotting Groups")
+                                   : QStringLiteral("Configure Inventories"));
+            ShowCollectionsPage(index);
+            break;
         }
-        switch (index) {
-            case Inventory:
-            case Spotting: {
-                const bool spotting = index == Spotting;
-                commands_.Action(QStringLiteral("mnuConfigureCollections"))
-                    ->setText(spotting ? QStringLiteral("Configure Spotting Groups...")
-                                       : QStringLiteral("Configure Inventories..."));
-                commands_.Action(QStringLiteral("btnCollections"))
-                    ->setText(spotting ? QStringLiteral("Configure Spotting Groups")
-                                       : QStringLiteral("Configure Inventories"));
-                ShowCollectionsPage(index);
-                break;
-            }
-            case Layouts:
-                commands_.Action(QStringLiteral("mnuConfigureCollections"))
-                    ->setText(QStringLiteral("Configure Layouts..."));
-                GetCollections();
-                // The one layouts collection opens at once; there is no page
-                // of collections to choose from.
-                OpenCollection(CCollection::kLayoutsCollectionID);
-                break;
-            case Diary:
-                setWindowTitle(kAppTitle + QStringLiteral(" - Diary"));
-                ShowView(DiaryView);
-                break;
-            case Contacts:
-                setWindowTitle(kAppTitle + QStringLiteral(" - Contacts"));
-                ShowView(ContactsView);
-                break;
-            case WWW:
-                setWindowTitle(kAppTitle + QStringLiteral(" - WWW"));
+        case Layouts:
+            // The one layouts collection opens at once; there is no page of
+            // collections to choose from.
+            OpenCollectionOf(Layouts, CCollection::kLayoutsCollectionID);
+            break;
+        case Diary:
+        case Contacts:
+        case WWW:
+            setWindowTitle(kAppTitle + QStringLiteral(" - ") + kSectionCaptions[index]);
+            if (index == WWW) {
                 WebLinks();
-                ShowView(WebLinksView);
-                break;
-            default:
-                return;
+            }
+            ShowView(index == Diary ? DiaryView : index == Contacts ? ContactsView : WebLinksView);
+            break;
+        default:
+            return;
+    }
+    MarkSection(index);
+}
+
+void frmMain::OpenCollectionOf(int section, qint32 collectionId) {
+    if (section == Layouts) {
+        commands_.Action(QStringLiteral("mnuConfigureCollections"))
+            ->setText(QStringLiteral("Configure Layouts..."));
+    }
+    GetCollections();
+    OpenCollection(collectionId);
+}
+
+void frmMain::MarkSection(int index) {
+    currentSection_ = index;
+    for (int i = 0; i < kSectionCount; ++i) {
+        cmdButton_[static_cast<size_t>(i)]->setChecked(i == index);
+    }
+}
+
+void frmMain::OpenItem(qint32 collectionId, qint32 itemId) {
+    Guarded(kModule, "OpenItem", [this, collectionId, itemId] {
+        AppState& app = App();
+        if (app.IsLoading || app.IsBusy || !MayLeave()) {
+            return;
         }
-        currentSection_ = index;
-        for (int i = 0; i < kSectionCount; ++i) {
-            cmdButton_[static_cast<size_t>(i)]->setChecked(i == index);
+        if (CurrentView() != DetailsView || app.CurrentCollectionID != collectionId) {
+            CCollection collection;
+            collection.Load(collectionId);
+            const int type = collection.CollectionType();
+            const int section = type == 1 ? Layouts : type == 2 ? Spotting : Inventory;
+            ClearFilter();
+            app.CurrentCollectionType = section;
+            OpenCollectionOf(section, collectionId);
+            MarkSection(section);
         }
+        if (ItemList().PageKeyFor(ItemList().PositionOf(itemId)).isEmpty()) {
+            // Hidden by the filter: the whole collection is shown again.
+            ClearFilter();
+        }
+        ShowItem(itemId);
     });
 }
 
@@ -672,12 +760,12 @@ void frmMain::EmailClicked(const QString& address) {
 
 void frmMain::WebSiteClicked(const QString& address) {
     Guarded(kModule, "WebSiteClicked", [this, &address] {
+        if (CurrentView() != WebLinksView && !MayLeave()) {
+            return;
+        }
         QWebEngineView* view = WebLinks();
         collectionCommands_.Leave();
-        currentSection_ = WWW;
-        for (int i = 0; i < kSectionCount; ++i) {
-            cmdButton_[static_cast<size_t>(i)]->setChecked(i == WWW);
-        }
+        MarkSection(WWW);
         setWindowTitle(kAppTitle + QStringLiteral(" - WWW"));
         ShowView(WebLinksView);
         QApplication::processEvents();
@@ -737,9 +825,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (CheckIfItemNeedsSaved() == QStringLiteral("Cancel")) {
+    if (!MayLeave()) {
         event->ignore();
         return;
+    }
+    if (::Section* current = hosted_[CurrentView()].section) {
+        current->Left();
     }
     WindowLayout layout(App().HomeFolder);
     layout.SaveGeometry(this);

@@ -24,6 +24,7 @@ class ItemNavigator;
 class QSplitter;
 struct ItemPageContent;
 class frmSplash;
+class Section;
 class uscCollections;
 class uscHTMLScroller;
 class uscItemForm;
@@ -41,6 +42,7 @@ public:
         QStringLiteral("Help"),      QStringLiteral("Exit")};
     enum Section { Inventory, Layouts, Spotting, Diary, Contacts, WWW, Help, Exit };
     enum View { HomeView, CollectionsView, DetailsView, DiaryView, ContactsView, WebLinksView };
+    static constexpr int kViewCount = WebLinksView + 1;
 
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
@@ -51,6 +53,9 @@ public:
     int CurrentSection() const { return currentSection_; }
     View CurrentView() const;
     CommandTable& Commands() { return commands_; }
+    // The section shows its view at view from now on, in place of any
+    // section there before; the window owns it and relays its requests.
+    void AddSection(View view, ::Section* section);
 
     void SetItemEditor(CurrentItemEditor* editor) { itemEditor_ = editor; }
     // "Yes", "No" or "Cancel"; "No" when nothing needs saving.
@@ -118,13 +123,23 @@ private:
     void DeleteCurrentItem();
     // Rebuilds the list, opens the item's page and chooses the item there.
     void ShowItem(qint32 itemId);
-    QWidget* BuildNotYetView(const QString& name, const QString& title, const QString& text);
+    // The current view's own question, then the save question; false keeps
+    // the user where they are.
+    bool MayLeave();
+    // The section's view of the chosen button; the user was asked already.
+    void EnterSection(int index);
+    void OpenCollectionOf(int section, qint32 collectionId);
+    void MarkSection(int index);
+    void OpenItem(qint32 collectionId, qint32 itemId);
+    QWidget* NewHost(const QString& name);
     void BuildMenus();
     void BuildToolbar();
     void RegisterHandlers();
     QAction* AddTool(QMenu* menu, const QString& name, const QString& caption);
     QMenu* AddMenu(const QString& name, const QString& caption);
+    // Leaves the view shown for view; nothing when it is shown already.
     void ShowView(View view);
+    void EnterView(View view);
     void LayOutDetails();
     void ShowWebDisplayTicked();
     // Narrowing goes, the chosen order stays.
@@ -134,6 +149,12 @@ private:
     QWebEngineView* WebLinks();
 
     CommandTable commands_;
+    struct Hosted {
+        ::Section* section = nullptr;
+        QWidget* host = nullptr;
+        bool made = false;
+    };
+    std::array<Hosted, kViewCount> hosted_{};
     CollectionCommands collectionCommands_{commands_};
     CurrentItemEditor* itemEditor_ = nullptr;
     bool loadComplete_ = false;

@@ -37,5 +37,14 @@ Q_SIGNALS:
     // Requests for the shell, which owns what they show.
     void WebAddressChosen(const QString& address);
     void EmailAddressChosen(const QString& address);
+    // Opens the item in its collection, asking first about unsaved work.
     void ItemChosen(qint32 collectionId, qint32 itemId);
+    // This view is to be shown now: the user asked for it through one of the
+    // view's own tools or windows, and has already been asked about leaving.
+    void ShowRequested();
+    void TitleChanged(const QString& title);
+    // Progress for the status bar; an empty text clears it.
+    void StatusChanged(const QString& text);
+    // Runs a named tool as its menu entry would, with the shell's checks.
+    void ToolChosen(const QString& name);
 };

@@ -1,0 +1,110 @@
+#include "contacts/ContactsModel.h"
+
+#include <QCollator>
+#include <algorithm>
+
+#include "contacts/CContactDetails.h"
+
+namespace {
+const QString kHeadings[] = {QStringLiteral("ID"),     QStringLiteral("Group"),
+                             QStringLiteral("Name"),   QStringLiteral("Telephone"),
+                             QStringLiteral("Mobile"), QStringLiteral("E-mail"),
+                             QStringLiteral("Website")};
+constexpr int kColumns = static_cast<int>(std::size(kHeadings));
+
+const QString& TextAt(const ContactsModel::Row& row, int column) {
+    switch (column) {
+        case ContactsModel::ColGroup:
+            return row.group;
+        case ContactsModel::ColTelephone:
+            return row.telephone;
+        case ContactsModel::ColMobile:
+            return row.mobile;
+        case ContactsModel::ColEmail:
+            return row.email;
+        case ContactsModel::ColWebsite:
+            return row.website;
+        default:
+            return row.name;
+    }
+}
+}  // namespace
+
+void ContactsModel::Reset(const CContactDetails& contacts) {
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(static_cast<size_t>(contacts.Count()));
+    for (const CContactDetail* c : contacts) {
+        rows_.push_back({c->ID(), c->GroupName(), c->Name(), c->TelHome(), c->Mobile(), c->Email(),
+                         c->WebSite()});
+    }
+    endResetModel();
+}
+
+int ContactsModel::RowOf(qint32 id) const {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int ContactsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ContactsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ContactsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row& row = At(index.row());
+    if (role == Qt::DisplayRole) {
+        return index.column() == ColID ? QVariant(row.id) : QVariant(TextAt(row, index.column()));
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == ColID) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant ContactsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kColumns) {
+        return kHeadings[section];
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void ContactsModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumns) {
+        return;
+    }
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<qint32> ids;
+    for (const QModelIndex& index : before) {
+        ids.push_back(At(index.row()).id);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const bool ascending = order == Qt::AscendingOrder;
+    // Stable, so rows that compare equal keep their name order.
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+        const int c = column == ColID ? (a.id < b.id   ? -1
+                                         : a.id > b.id ? 1
+                                                       : 0)
+                                      : collator.compare(TextAt(a, column), TextAt(b, column));
+        return ascending ? c < 0 : c > 0;
+    });
+    QModelIndexList after;
+    for (int i = 0; i < before.size(); ++i) {
+        after.append(index(RowOf(ids[static_cast<size_t>(i)]), before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
