@@ -92,17 +92,17 @@ QList<LinkedItemRow> OccasionsByDate(qint32 groupId) {
     return Read(sql, {groupId});
 }
 
-QList<LinkedItemRow> OccasionSightings(qint32 occasionId) {
+QString OccasionSightingsSql() {
     static const QString sql =
         kSightings +
         QStringLiteral("INNER JOIN SpottingItems ON SpottingItems.ItemID = Items.ID ") + kLookups +
         QStringLiteral(
             "WHERE SpottingItems.SpottingID = ? "
             "ORDER BY SpottingItems.SpotTime, Items.Title");
-    return Read(sql, {occasionId});
+    return sql;
 }
 
-QList<LinkedItemRow> ItemSightings(qint32 itemId) {
+QString ItemSightingsSql() {
     static const QString sql =
         kSightings +
         QStringLiteral("INNER JOIN SpottingItems ON SpottingItems.SpottingID = Items.ID ") +
@@ -110,7 +110,15 @@ QList<LinkedItemRow> ItemSightings(qint32 itemId) {
         QStringLiteral(
             "WHERE SpottingItems.ItemID = ? "
             "ORDER BY Items.OriginalDate, SpottingItems.SpotTime");
-    return Read(sql, {itemId});
+    return sql;
+}
+
+QList<LinkedItemRow> OccasionSightings(qint32 occasionId) {
+    return Read(OccasionSightingsSql(), {occasionId});
+}
+
+QList<LinkedItemRow> ItemSightings(qint32 itemId) {
+    return Read(ItemSightingsSql(), {itemId});
 }
 
 }  // namespace LinkedItemLists

@@ -23,4 +23,9 @@ QList<LinkedItemRow> OccasionSightings(qint32 occasionId);
 // the occasion's date, then time.
 QList<LinkedItemRow> ItemSightings(qint32 itemId);
 
+// The statements of the two sighting lists (one bound value each), for
+// timing them bare.
+QString OccasionSightingsSql();
+QString ItemSightingsSql();
+
 }  // namespace LinkedItemLists

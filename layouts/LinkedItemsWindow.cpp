@@ -137,10 +137,19 @@ qint32 LinkedItemsWindow::ChosenCollection() const {
 
 bool LinkedItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     // The drop-down is moved through with the arrow keys only: typing would
-    // jump to a collection by its first letter behind the user's back.
+    // jump to a collection by its first letter behind the user's back. Keys
+    // that leave the drop-down or the window still do.
     if (watched == cmbCollections_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key != Qt::Key_Up && key != Qt::Key_Down;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+                return false;
+            default:
+                return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

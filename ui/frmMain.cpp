@@ -41,6 +41,7 @@
 #include "display/frmShowChattel.h"
 #include "display/uscHTMLScroller.h"
 #include "display/uscItemForm.h"
+#include "layouts/OpenLinkedItems.h"
 #include "media/CPhotograph.h"
 #include "media/frmAddPhoto.h"
 #include "media/frmMedia.h"
@@ -1116,6 +1117,10 @@ void frmMain::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(this, itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
+    });
+    connect(itemForm_, &uscItemForm::LinkedItemsRequested, this, [this](qint32 itemId) {
+        connect(OpenLinkedItems(this, App().CurrentCollectionType, itemId), &QDialog::finished,
+                itemForm_, &uscItemForm::RefreshSummary);
     });
     connect(itemForm_, &uscItemForm::CostsRequested, this, [this](qint32 itemId) {
         const CItem* item = itemForm_->GetCurrentChattel();

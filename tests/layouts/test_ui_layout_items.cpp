@@ -86,8 +86,10 @@ void TestUiLayoutItems::membersMoveBetweenLists() {
     // Letters do not move the drop-down; the arrow keys do, and only the
     // candidates change.
     combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_E);
-    QCOMPARE(combo->currentText(), QString("Coaches"));
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_End, Qt::Key_PageDown}) {
+        QTest::keyClick(combo, key);
+        QCOMPARE(combo->currentText(), QString("Coaches"));
+    }
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), QString("Engines"));
     QCOMPARE(Candidates(w), QStringList({"Pannier tank"}));
