@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "core/AppState.h"
+
 namespace {
 
 struct Criterion {
@@ -65,4 +67,12 @@ void CFilter::ClearFilter() {
     title_.clear();
     inventoryNumber_.clear();
     category_ = subCategory_ = location_ = artist_ = medium_ = kAny;
+}
+
+void ClearCurrentFilter() {
+    if (App().CurrentFilter) {
+        App().CurrentFilter->ClearFilter();
+    } else {
+        App().CurrentFilter = std::make_unique<CFilter>();
+    }
 }

@@ -84,3 +84,7 @@ private:
     int orderBy_ = Title;
     bool mostRecentFirst_ = false;
 };
+
+// Narrowing of the current collection goes, the chosen order stays; a filter
+// is made when there is none yet.
+void ClearCurrentFilter();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "PageScript.h"
 #include "Wait.h"
@@ -108,10 +109,10 @@ T* Shown(const QString& name) {
     return nullptr;
 }
 
-// Triggers the action and returns the names of the dialogs it opened, those
-// run modally included; every one of them is closed again. Windows already
-// open are left alone.
-inline QStringList DialogsOpenedBy(QAction* action) {
+// Takes the step and returns the names of the dialogs it opened, those run
+// modally included; every one of them is closed again. Windows already open
+// are left alone.
+inline QStringList DialogsOpenedBy(const std::function<void()>& step) {
     QList<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible()) {
@@ -132,9 +133,21 @@ inline QStringList DialogsOpenedBy(QAction* action) {
     modal.setInterval(10);
     QObject::connect(&modal, &QTimer::timeout, take);
     modal.start();
-    action->trigger();
+    step();
     modal.stop();
     take();
     DeleteClosed();
     return opened;
+}
+
+// As above, for the action triggered as a click would.
+inline QStringList DialogsOpenedBy(QAction* action) {
+    return DialogsOpenedBy([action] { action->trigger(); });
+}
+
+// The keys pressed in the window where its keyboard focus is, as the user
+// would.
+inline void PressKeys(QWidget* window, const QKeySequence& keys) {
+    QWidget* focus = window->focusWidget();
+    QTest::keySequence(focus ? focus : window, keys);
 }

@@ -14,7 +14,7 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 
 namespace {
 const QStringList kAlways = {"mnuFile",         "mnuFileExit",  "mnuHelp", "mnuContents",

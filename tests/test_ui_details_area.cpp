@@ -14,7 +14,7 @@
 #include "display/uscItemForm.h"
 #include "records/CItem.h"
 #include "records/CItemList.h"
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 #include "ui/frmMain.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 
 // The item the user works on is the one shown: after adding, after a
 // refused page change, and when the collection becomes empty again.

@@ -20,7 +20,7 @@
 #include "records/CItem.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 #include "ui/frmMain.h"
 #include "widgets/CurrentItemEditor.h"
 

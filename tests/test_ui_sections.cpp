@@ -8,11 +8,11 @@
 
 #include "MainWindowSteps.h"
 #include "TestHome.h"
+#include "collections/ItemNavigator.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
 #include "records/CItemList.h"
 #include "search/CFilter.h"
-#include "ui/ItemNavigator.h"
 #include "widgets/CommandTable.h"
 #include "widgets/Section.h"
 
@@ -78,6 +78,7 @@ private Q_SLOTS:
     void notYetViewsSaySo();
     void requestsReachTheShell();
     void journeyLeavingAnEditedItem();
+    void standardKeysReachTheirTools();
 };
 
 // The view is made when first shown and kept; the section hears when it is
@@ -240,6 +241,73 @@ void TestSections::journeyLeavingAnEditedItem() {
     QCOMPARE(SaveQuestions(), 2);
     QCOMPARE(App().Db().Scalar("SELECT Title FROM Items WHERE CollectionID = 22").toString(),
              QString("Brake van"));
+    QVERIFY(MessageService::Instance().Errors().isEmpty());
+}
+
+// The desktop's own keys reach the real tools, and only where they make
+// sense: Delete deletes from the list of pages, never from the form.
+void TestSections::standardKeysReachTheirTools() {
+    TestHome home;
+    HomeFolder::LayResources(home.Path());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QList<std::pair<QString, QString>> items;
+    for (int i = 1; i <= 30; ++i) {
+        items.append({QString("Loco %1").arg(i, 3, 10, QChar('0')), QString("N%1").arg(i)});
+    }
+    MakeInventory(21, "Regions", items);
+    frmMain main;
+    ShowMain(main);
+    PressKeys(&main, QKeySequence::New);  // no collection open: nothing to add to
+    QVERIFY(!Shown("frmNewItem"));
+    uscItemForm* form = OpenWithItem(main, frmMain::Inventory, 21);
+    QVERIFY(form);
+
+    const std::pair<QKeySequence::StandardKey, const char*> dialogs[] = {
+        {QKeySequence::New, "frmNewItem"}, {QKeySequence::Find, "frmSearch"}};
+    for (const auto& [key, dialog] : dialogs) {
+        main.activateWindow();
+        QCOMPARE(DialogsOpenedBy([&main, key] { PressKeys(&main, key); }), QStringList{dialog});
+    }
+    main.activateWindow();
+    PressKeys(&main, QKeySequence::HelpContents);
+    QCOMPARE(catcher.urls.size(), 1);
+
+    // Save applies the edit.
+    const qint32 first = form->GetCurrentChattel()->ID();
+    QVERIFY(TypeInto(form->ItemWB(), uscItemForm::kDetailFrame, "f_title", "Loco One"));
+    QVERIFY(WaitUntil([&] { return main.findChild<QAction*>("btnApply")->isEnabled(); }));
+    PressKeys(&main, QKeySequence::Save);
+    QVERIFY(WaitUntil([&] { return form->IsIdle() && !form->CurrentItemChanged(); }));
+    QCOMPARE(App().Db().Scalar("SELECT Title FROM Items WHERE ID = ?", {first}).toString(),
+             QString("Loco One"));
+
+    // Forward and back through the pages, from the list of pages.
+    main.Navigator()->setFocus();
+    PressKeys(&main, QKeySequence::Forward);
+    QCOMPARE(main.Navigator()->SelectedKey(), QString("P000026000030"));
+    PressKeys(&main, QKeySequence::Forward);  // the last page has no next
+    QCOMPARE(main.Navigator()->SelectedKey(), QString("P000026000030"));
+    PressKeys(&main, QKeySequence::Back);
+    QCOMPARE(main.Navigator()->SelectedKey(), QString("P000001000025"));
+
+    const int before = MessageService::Instance().History().size();
+    form->setFocus();
+    QTest::keyClick(form, Qt::Key_Delete);
+    QCOMPARE(MessageService::Instance().History().size(), before);
+    main.Navigator()->setFocus();
+    MessageService::Instance().QueueAnswer("No");
+    PressKeys(&main, QKeySequence::Delete);
+    QCOMPARE(MessageService::Instance().History().last().text,
+             QString("Are you sure you wish to delete this item?"));
+    QCOMPARE(App().Db().Scalar("SELECT COUNT(*) FROM Items").toInt(), 30);
+
+    // Where the desktop has no quit key of its own, the usual one.
+    const QKeySequence quit = main.findChild<QAction*>("mnuFileExit")->shortcut();
+    QVERIFY(!quit.isEmpty());
+    PressKeys(&main, quit);
+    QVERIFY(!main.isVisible());
+    QDesktopServices::unsetUrlHandler("file");
     QVERIFY(MessageService::Instance().Errors().isEmpty());
 }
 

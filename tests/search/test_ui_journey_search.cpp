@@ -17,7 +17,7 @@
 #include "search/frmFilter.h"
 #include "search/frmFreeText.h"
 #include "search/frmSearch.h"
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 
 namespace {
 

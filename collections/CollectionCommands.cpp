@@ -1,4 +1,4 @@
-#include "ui/CollectionCommands.h"
+#include "collections/CollectionCommands.h"
 
 #include "widgets/CommandTable.h"
 

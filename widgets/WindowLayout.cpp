@@ -1,4 +1,4 @@
-#include "ui/WindowLayout.h"
+#include "widgets/WindowLayout.h"
 
 #include <QDir>
 #include <QMainWindow>

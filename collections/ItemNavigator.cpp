@@ -1,4 +1,4 @@
-#include "ui/ItemNavigator.h"
+#include "collections/ItemNavigator.h"
 
 #include <QHeaderView>
 
