@@ -543,8 +543,8 @@ void DetailsSection::EnsureItemViews() {
                 &uscItemForm::RefreshSummary);
     });
     connect(itemForm_, &uscItemForm::LinkedItemsRequested, this, [this](qint32 itemId) {
-        connect(OpenLinkedItems(Window(), App().CurrentCollectionType, itemId),
-                &QDialog::finished, itemForm_, &uscItemForm::RefreshSummary);
+        connect(OpenLinkedItems(Window(), App().CurrentCollectionType, itemId), &QDialog::finished,
+                itemForm_, &uscItemForm::RefreshSummary);
     });
     connect(itemForm_, &uscItemForm::CostsRequested, this, [this](qint32 itemId) {
         const CItem* item = itemForm_->GetCurrentChattel();
