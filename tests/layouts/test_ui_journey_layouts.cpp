@@ -41,6 +41,15 @@ QString Spots(uscItemForm* form) {
         .toString();
 }
 
+// Until the form shows an item of that collection and is idle: right after a
+// switch it may still show the item of the collection left.
+bool ShowsItemOf(uscItemForm* form, qint32 collection) {
+    return WaitUntil([&] {
+        const CItem* item = form->GetCurrentChattel();
+        return item && item->CollectionID() == collection && form->IsIdle();
+    });
+}
+
 bool CloseWindow(QDialog* window) {
     QPointer<QDialog> guard = window;
     Click(window, "cmdClose");
@@ -83,6 +92,7 @@ void TestJourneyLayouts::layoutAndSightings() {
 
     // The engine's Spotted Dates: the trip is chosen and the time typed.
     QVERIFY(OpenWithItem(main, frmMain::Inventory, kFleet));
+    QVERIFY(ShowsItemOf(form, kFleet));
     QCOMPARE(App().CurrentCollectionType, 3);
     auto* dates = FollowItemsLink<frmSpottedItems>(main, form);
     QVERIFY(dates);
@@ -102,6 +112,7 @@ void TestJourneyLayouts::layoutAndSightings() {
 
     // The trip's Spotting Items show the same sighting.
     QVERIFY(OpenWithItem(main, frmMain::Spotting, kTrips));
+    QVERIFY(ShowsItemOf(form, kTrips));
     auto* seen = FollowItemsLink<frmSpottingItems>(main, form);
     QVERIFY(seen);
     QCOMPARE(Column(seen->Members()), QStringList({"09:15 - Class 55 55022"}));
