@@ -59,10 +59,12 @@ public:
     // Removes the row at once, outside the edit lifecycle.
     void DeleteObject();
 
+    // The contact's columns with its group's name as GroupName; a WHERE
+    // clause may follow.
+    static const QString& SelectSql();
+
 private:
     friend class CContactDetails;
-    // The contact's columns with its group's name; a WHERE clause follows.
-    static const QString& SelectSql();
     void Fill(const Recordset& row);
     void SaveRow() override;
     void DeleteRow() override;

@@ -1,9 +1,10 @@
 #include "contacts/ContactsModel.h"
 
 #include <QCollator>
+#include <QScopeGuard>
 #include <algorithm>
 
-#include "contacts/CContactDetails.h"
+#include "core/Recordset.h"
 
 namespace {
 const QString kHeadings[] = {QStringLiteral("ID"),     QStringLiteral("Group"),
@@ -30,15 +31,24 @@ const QString& TextAt(const ContactsModel::Row& row, int column) {
 }
 }  // namespace
 
-void ContactsModel::Reset(const CContactDetails& contacts) {
-    beginResetModel();
-    rows_.clear();
-    rows_.reserve(static_cast<size_t>(contacts.Count()));
-    for (const CContactDetail* c : contacts) {
-        rows_.push_back({c->ID(), c->GroupName(), c->Name(), c->TelHome(), c->Mobile(), c->Email(),
-                         c->WebSite()});
+void ContactsModel::Reset(Recordset& rows) {
+    const auto text = [&rows](int column) {
+        const QByteArrayView bytes = rows.Utf8(column);
+        return QString::fromUtf8(bytes.data(), bytes.size()).trimmed();
+    };
+    // Read as the engine holds the text, with no QVariant per value: the grid
+    // must fill quickly with thousands of contacts. Rows read before a failure
+    // are still shown; the failure goes on to the caller.
+    std::vector<Row> read;
+    const auto show = qScopeGuard([this, &read] {
+        beginResetModel();
+        rows_ = std::move(read);
+        endResetModel();
+    });
+    for (; !rows.AtEnd(); rows.MoveNext()) {
+        read.push_back({static_cast<qint32>(rows.Int(0)), text(1), text(2), text(3), text(4),
+                        text(5), text(6)});
     }
-    endResetModel();
 }
 
 int ContactsModel::RowOf(qint32 id) const {

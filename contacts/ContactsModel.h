@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-class CContactDetails;
+class Recordset;
 
 // The rows of the contacts grid. Held as plain text so that a grid of many
 // thousands of contacts sorts and scrolls without touching the database.
@@ -24,7 +24,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void Reset(const CContactDetails& contacts);
+    // Takes every row of the grid's query (CContactDetails::GridRows).
+    void Reset(Recordset& rows);
     const Row& At(int row) const { return rows_[static_cast<size_t>(row)]; }
     // The row showing that contact, or -1.
     int RowOf(qint32 id) const;

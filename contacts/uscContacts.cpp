@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QTableView>
@@ -16,13 +22,24 @@
 
 #include "contacts/CContactDetails.h"
 #include "contacts/CGroups.h"
+#include "contacts/ContactExchange.h"
 #include "contacts/ContactsModel.h"
+#include "contacts/ContactsReport.h"
+#include "contacts/VCard.h"
 #include "contacts/frmContactDetails.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "search/CReports.h"
+#include "search/frmReportDisplay.h"
+#include "widgets/FileChooser.h"
 
 namespace {
 constexpr const char* kModule = "uscContacts";
+const QString kVCardFilter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+// Names listed in the import question before the rest are only counted.
+constexpr int kNamesShown = 15;
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -62,12 +79,21 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
     btnReports_ = NewButton(this, "btnReports", QStringLiteral("&Print..."));
     btnEmail_ = NewButton(this, "btnEmail", QStringLiteral("E-&mail"));
     btnWebSite_ = NewButton(this, "btnWebSite", QStringLiteral("&Website"));
-    auto* btnExit = NewButton(this, "btnExit", QStringLiteral("E&xit"));
+    auto* btnImport = NewButton(this, "btnImport", QStringLiteral("&Import..."));
+    btnImport->setToolTip(QStringLiteral("Add the contacts of a vCard file"));
+    auto* btnExport = NewButton(this, "btnExport", QStringLiteral("E&xport..."));
+    btnExport->setToolTip(QStringLiteral("Write the contacts listed to a vCard file"));
+    btnExit_ = NewButton(this, "btnExit", QStringLiteral("Exi&t"));
+    btnExit_->setEnabled(false);
+    btnExit_->setToolTip(QStringLiteral("Not available in this version yet"));
     for (QPushButton* b : {btnNew_, btnEdit_, btnRemove_, btnReports_, btnEmail_, btnWebSite_}) {
         tools->addWidget(b);
     }
+    tools->addSpacing(12);
+    tools->addWidget(btnImport);
+    tools->addWidget(btnExport);
     tools->addStretch(1);
-    tools->addWidget(btnExit);
+    tools->addWidget(btnExit_);
     layout->addLayout(tools);
 
     auto* filters = new QHBoxLayout;
@@ -143,7 +169,9 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
     connect(btnReports_, &QPushButton::clicked, this, &uscContacts::btnReports_Click);
     connect(btnEmail_, &QPushButton::clicked, this, &uscContacts::btnEmail_Click);
     connect(btnWebSite_, &QPushButton::clicked, this, &uscContacts::btnWebSite_Click);
-    connect(btnExit, &QPushButton::clicked, this, &uscContacts::ExitClicked);
+    connect(btnExit_, &QPushButton::clicked, this, &uscContacts::ExitClicked);
+    connect(btnImport, &QPushButton::clicked, this, &uscContacts::btnImport_Click);
+    connect(btnExport, &QPushButton::clicked, this, &uscContacts::btnExport_Click);
     connect(btnGo, &QPushButton::clicked, this, &uscContacts::btnGo_Click);
     connect(cmbSearch_->lineEdit(), &QLineEdit::returnPressed, this, &uscContacts::btnGo_Click);
     connect(cmbGroups_, &QComboBox::activated, this, &uscContacts::GroupChosen);
@@ -151,6 +179,10 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
             &uscContacts::SelectionChanged);
     connect(heads, &QHeaderView::sortIndicatorChanged, this, &uscContacts::SortRequested);
 
+    chooseOpen_ = ChooseFileToOpen;
+    chooseSave_ = [](QWidget* parent, const QString& title, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    };
     ClearDetails();
     for (QPushButton* b : {btnReports_, btnEdit_, btnRemove_, btnEmail_, btnWebSite_}) {
         b->setEnabled(false);
@@ -158,6 +190,10 @@ uscContacts::uscContacts(QWidget* parent) : QWidget(parent), model_(new Contacts
 }
 
 uscContacts::~uscContacts() = default;
+
+frmContactDetails* uscContacts::DetailsDialog() const {
+    return dialog_;
+}
 
 void uscContacts::ShowAll() {
     search_.clear();
@@ -179,6 +215,31 @@ void uscContacts::LoadGroups() {
     });
 }
 
+void uscContacts::GroupsChanged() {
+    LoadGroups();
+    const int index = cmbGroups_->findData(groupShown_);
+    if (index > 0) {
+        cmbGroups_->setCurrentIndex(index);
+    } else if (groupShown_ != 0) {
+        LoadNames(0);
+    }
+}
+
+void uscContacts::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscContacts::ExitClicked)) {
+        btnExit_->setEnabled(true);
+        btnExit_->setToolTip(QStringLiteral("Close the contacts"));
+    }
+}
+
+void uscContacts::disconnectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&uscContacts::ExitClicked) &&
+        !isSignalConnected(signal)) {
+        btnExit_->setEnabled(false);
+        btnExit_->setToolTip(QStringLiteral("Not available in this version yet"));
+    }
+}
+
 void uscContacts::LoadNames(qint32 groupId) {
     Fill(groupId, search_);
 }
@@ -194,22 +255,13 @@ void uscContacts::Fill(qint32 groupId, const QString& search) {
         filling_ = true;
         const auto done = qScopeGuard([this] { filling_ = false; });
         groupShown_ = groupId;
-        CContactDetails contacts;
-        if (!search.isEmpty()) {
-            groupId == 0 ? contacts.LoadSearch(search) : contacts.LoadSearch(search, groupId);
-        } else if (groupId == 0) {
-            contacts.Load();
-        } else {
-            contacts.LoadForGroup(groupId);
-        }
+        Recordset rows = CContactDetails::GridRows(groupId, search);
         grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        model_->Reset(contacts);
+        model_->Reset(rows);
         selectedId_ = 0;
         selectedEmail_.clear();
         selectedWeb_.clear();
-        // The printed list comes with the report engine's contacts layout.
-        btnReports_->setEnabled(false);
-        btnReports_->setToolTip(QStringLiteral("Not available in this version yet"));
+        btnReports_->setEnabled(model_->rowCount() > 0);
         for (QPushButton* b : {btnEdit_, btnRemove_, btnEmail_, btnWebSite_}) {
             b->setEnabled(false);
         }
@@ -244,6 +296,7 @@ void uscContacts::SelectionChanged() {
         btnEmail_->setEnabled(!row.email.isEmpty());
         btnWebSite_->setEnabled(!row.website.isEmpty());
         ShowDetails(row.id);
+        Q_EMIT ContactPicked(row.id);
     });
 }
 
@@ -287,7 +340,7 @@ void uscContacts::ClearDetails() {
 void uscContacts::OpenDialog(qint32 id, qint32 groupId) {
     auto* dialog = new frmContactDetails(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &frmContactDetails::GroupsChanged, this, &uscContacts::LoadGroups);
+    connect(dialog, &frmContactDetails::GroupsChanged, this, &uscContacts::GroupsChanged);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         if (!dialog->Cancelled()) {
             const qint32 saved = dialog->ID();
@@ -342,7 +395,29 @@ void uscContacts::btnGo_Click() {
     });
 }
 
-void uscContacts::btnReports_Click() {}
+void uscContacts::btnReports_Click() {
+    Guarded(kModule, "btnReports_Click", [this] {
+        if (!btnReports_->isEnabled()) {
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        CReports set;
+        set.MainAppPath = App().HomeFolder;
+        CReport* report = ContactsReport::Prepare(
+            set, groupShown_, cmbGroups_->itemText(cmbGroups_->findData(groupShown_)));
+        if (!report) {
+            return;
+        }
+        auto* viewer = new frmReportDisplay(window());
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // Shown first, so the progress of a long report is seen and can be
+        // cancelled; the rows are read before Load returns.
+        viewer->open();
+        viewer->Load(*report);
+        report->Cancel();
+    });
+}
 
 void uscContacts::btnEmail_Click() {
     if (!selectedEmail_.isEmpty()) {
@@ -354,4 +429,98 @@ void uscContacts::btnWebSite_Click() {
     if (!selectedWeb_.isEmpty()) {
         Q_EMIT WebSiteClicked(selectedWeb_);
     }
+}
+
+void uscContacts::btnImport_Click() {
+    Guarded(kModule, "btnImport_Click", [this] {
+        const QString path = chooseOpen_(this, QStringLiteral("Import Contacts"), kVCardFilter);
+        if (path.isEmpty()) {
+            return;
+        }
+        MessageService& messages = MessageService::Instance();
+        const auto failed = [&messages](const QString& why) {
+            messages.ShowMessage(QStringLiteral("Import Failed"),
+                                 why + QStringLiteral("\n\nNo contacts were added."), QString(),
+                                 false, false, true, false);
+        };
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failed(QStringLiteral("%1 could not be opened: %2")
+                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+            return;
+        }
+        QList<ContactCard> cards;
+        try {
+            cards = VCard::Read(file.readAll());
+        } catch (const AppError& error) {
+            failed(error.Description());
+            return;
+        }
+        const ContactExchange::Plan plan = ContactExchange::PlanImport(cards);
+        if (plan.toAdd.isEmpty()) {
+            messages.Notify(QStringLiteral("Information"),
+                            QStringLiteral("Every contact in this file is already in the "
+                                           "address book; nothing was added."),
+                            MessagePresenter::Icon::Information);
+            return;
+        }
+        QStringList names;
+        for (int i = 0; i < plan.toAdd.size() && i < kNamesShown; ++i) {
+            names << plan.toAdd[i].name;
+        }
+        if (plan.toAdd.size() > kNamesShown) {
+            names << QStringLiteral("... and %1 more").arg(plan.toAdd.size() - kNamesShown);
+        }
+        QString question = QStringLiteral("Add %1 contact(s) from %2?\n\n%3")
+                               .arg(plan.toAdd.size())
+                               .arg(QFileInfo(path).fileName(), names.join(QLatin1Char('\n')));
+        if (plan.duplicates > 0) {
+            question += QStringLiteral("\n\n%1 already in the address book will be skipped.")
+                            .arg(plan.duplicates);
+        }
+        if (messages.ShowMessage(QStringLiteral("Import Contacts"), question, QString(), true, true,
+                                 false, false) != QStringLiteral("Yes")) {
+            return;
+        }
+        ContactExchange::Add(plan.toAdd);
+        search_.clear();
+        cmbSearch_->setEditText(QString());
+        LoadGroups();
+        LoadNames(0);
+    });
+}
+
+void uscContacts::btnExport_Click() {
+    Guarded(kModule, "btnExport_Click", [this] {
+        QString path = chooseSave_(this, QStringLiteral("Export Contacts"), kVCardFilter);
+        if (path.isEmpty()) {
+            return;
+        }
+        if (QFileInfo(path).suffix().isEmpty()) {
+            path += QStringLiteral(".vcf");
+        }
+        CContactDetails contacts;
+        contacts.LoadListed(groupShown_, search_);
+        QList<ContactCard> cards;
+        for (const CContactDetail* contact : contacts) {
+            cards << ContactExchange::CardOf(*contact);
+        }
+        const QByteArray bytes = VCard::Write(cards);
+        // Written whole or not at all, so a failed export leaves no half file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.commit()) {
+            MessageService::Instance().ShowMessage(
+                QStringLiteral("Export Failed"),
+                QStringLiteral("%1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()),
+                QString(), false, false, true, false);
+            return;
+        }
+        MessageService::Instance().Notify(QStringLiteral("Information"),
+                                          QStringLiteral("%1 contact(s) written to %2.")
+                                              .arg(cards.size())
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          MessagePresenter::Icon::Information);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class ContactsModel;
 class QComboBox;
@@ -29,6 +30,9 @@ public:
     void LoadNames(qint32 groupId);
     // Refills the grid for the group shown, keeping the search.
     void RefreshLists();
+    // Refills the group filter after groups were added or deleted, keeping
+    // the group shown while it exists.
+    void GroupsChanged();
     // What the main window does each time it shows the view.
     void ShowAll();
 
@@ -38,7 +42,14 @@ public:
     QString SelectedWebSite() const { return selectedWeb_; }
     ContactsModel* Model() const { return model_; }
     // The contact dialog while it is open.
-    frmContactDetails* DetailsDialog() const { return dialog_; }
+    frmContactDetails* DetailsDialog() const;
+
+    // Asks for a file to read or to write; empty when cancelled. Tests
+    // answer in place of the dialogs.
+    using PathChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    void SetOpenChooser(PathChooser chooser) { chooseOpen_ = std::move(chooser); }
+    void SetSaveChooser(PathChooser chooser) { chooseSave_ = std::move(chooser); }
 
     // Handlers, public so that tests can drive them.
     void btnNew_Click();
@@ -48,12 +59,21 @@ public:
     void btnReports_Click();
     void btnEmail_Click();
     void btnWebSite_Click();
+    void btnImport_Click();
+    void btnExport_Click();
 
 Q_SIGNALS:
     void EmailClicked(const QString& address);
     void WebSiteClicked(const QString& address);
     // The user asked to close the view.
     void ExitClicked();
+    // The user chose a contact in the grid.
+    void ContactPicked(qint32 id);
+
+protected:
+    // Exit is offered only while a window listens for it.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void Fill(qint32 groupId, const QString& search);
@@ -73,6 +93,8 @@ private:
     QString selectedWeb_;
     bool filling_ = false;
     QPointer<frmContactDetails> dialog_;
+    PathChooser chooseOpen_;
+    PathChooser chooseSave_;
 
     QComboBox* cmbGroups_;
     QComboBox* cmbSearch_;
@@ -83,6 +105,7 @@ private:
     QPushButton* btnReports_;
     QPushButton* btnEmail_;
     QPushButton* btnWebSite_;
+    QPushButton* btnExit_;
     QWidget* uscMessages_;
     QLabel* lblName_;
     QLabel* lblGroup_;

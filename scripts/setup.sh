@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   qt6-webchannel-dev libqt6webenginecore6-bin qt6-qpa-plugins libgl-dev
   qt6-pdf-dev qt6-charts-dev libsqlite3-dev fonts-dejavu-core ccache
+  dbus-daemon dbus-bin
 )
 
 missing=()

@@ -28,6 +28,7 @@ public:
         Costs,
         ValuationHistory,
         CurrentValuation,
+        Contacts,
         NotAvailable
     };
 

@@ -150,6 +150,15 @@ const Design kCurrentValuationDesign = {
     {"GroupFooter1", "Total Valuation:"},
 };
 
+// Each contact under its name, with every detail the address book holds.
+const Design kContactsDesign = {
+    {"lblReportTitle", ""},         {"Detail", ""},
+    {"lblGroup", "Group:"},         {"lblAddress", "Address:"},
+    {"lblTelephone", "Telephone:"}, {"lblMobile", "Mobile:"},
+    {"lblEmail", "E-mail:"},        {"lblWebSite", "Website:"},
+    {"lblNotes", "Notes:"},
+};
+
 const Design kCustomDesign = {{"lblReportTitle", "Gaugemark - Custom Inventory"}, {"Detail", ""}};
 
 struct Entry {
@@ -193,7 +202,7 @@ CReports::CReports() {
          kValuationHistoryDesign},
         {"Current Valuation", "The present valuation of each item", Kind::CurrentValuation, false,
          kCurrentValuationDesign},
-        {"Contacts", "The address book", Kind::NotAvailable, false, {}},
+        {"Contacts", "The address book", Kind::Contacts, false, kContactsDesign},
         {"Diary", "Reminders over a range of dates", Kind::NotAvailable, false, {}},
     };
     for (const Entry& entry : catalogue) {

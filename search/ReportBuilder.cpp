@@ -124,6 +124,9 @@ public:
                 case CReport::Kind::CurrentValuation:
                     block = PresentValuationOf(rs);
                     break;
+                case CReport::Kind::Contacts:
+                    block = ContactOf(rs);
+                    break;
                 case CReport::Kind::NotAvailable:
                     throw AppError(3251, QStringLiteral("Reports"),
                                    QStringLiteral("The report \"%1\" is not available yet.")
@@ -479,6 +482,19 @@ private:
         Field(block, "lblDescription", Text(rs, "Description"));
         Field(block, "lblOtherWorks", Text(rs, "OtherWorks"));
         Field(block, "lblWebSite", Text(rs, "RelatedWebSite"));
+        return block;
+    }
+
+    ReportBlock ContactOf(const Recordset& rs) {
+        ReportBlock block;
+        Heading(block, Text(rs, "Name"));
+        Field(block, "lblGroup", Text(rs, "GroupName"));
+        Field(block, "lblAddress", Text(rs, "Address"));
+        Field(block, "lblTelephone", Text(rs, "TelHome"));
+        Field(block, "lblMobile", Text(rs, "Mobile"));
+        Field(block, "lblEmail", Text(rs, "Email"));
+        Field(block, "lblWebSite", Text(rs, "WebSite"));
+        Field(block, "lblNotes", Text(rs, "Notes"));
         return block;
     }
 

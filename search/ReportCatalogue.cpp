@@ -197,6 +197,9 @@ CReport* ReportCatalogue::Prepare(CReports& set, const Choice& choice, qint32 co
                 ReportSql::ValuationDetailSelect() + ReportSql::ValuationDetailFrom() + where,
                 params);
             break;
+        case CReport::Kind::Contacts:
+            // Not a collection's report: the contacts view fills it.
+            break;
         case CReport::Kind::Costs:
         case CReport::Kind::NotAvailable:
             report->SetSQL(itemSql, params);

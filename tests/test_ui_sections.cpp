@@ -128,9 +128,6 @@ void TestSections::notYetViewsSaySo_data() {
     QTest::newRow("diary") << int(frmMain::Diary) << "uscDiary1"
                            << "The diary is not available in this version of Gaugemark yet. Your "
                               "reminders are kept safe and are counted on the home page.";
-    QTest::newRow("contacts") << int(frmMain::Contacts) << "uscContacts1"
-                              << "The address book is not available in this version of "
-                                 "Gaugemark yet.";
 }
 
 // Made only when the user goes there; they say what is missing and offer no

@@ -113,6 +113,7 @@ StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
     RollingBackup::MarkStart();
     main_->show();
     main_->activateWindow();
+    main_->OfferContactsOnBus();
     app.IsLoading = false;
     loading.close();
     app.IsStarting = false;

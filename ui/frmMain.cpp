@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFrame>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include "collections/modCollections.h"
+#include "contacts/ContactsSection.h"
+#include "contacts/clsContacts.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
@@ -98,10 +101,8 @@ void frmMain::AddSections() {
                                  QStringLiteral("The diary is not available in this version of "
                                                 "Gaugemark yet. Your reminders are kept safe "
                                                 "and are counted on the home page.")));
-    AddSection(ContactsView,
-               new NotYetSection(QStringLiteral("uscContacts1"), QStringLiteral("Contacts"),
-                                 QStringLiteral("The address book is not available "
-                                                "in this version of Gaugemark yet.")));
+    contacts_ = new ContactsSection;
+    AddSection(ContactsView, contacts_);
     webLinks_ = new WebLinksSection;
     AddSection(WebLinksView, webLinks_);
 }
@@ -440,6 +441,25 @@ QString frmMain::WebLinksAddress() const {
     return webLinks_->Address();
 }
 
+void frmMain::OfferContactsOnBus() {
+    Guarded(kModule, "OfferContactsOnBus", [this] {
+        // Only where the desktop runs a session bus: none is started for us.
+        if (!contacts_ || !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+            return;
+        }
+        auto* entry = new clsContacts(
+            contacts_,
+            [this] {
+                showNormal();
+                raise();
+                activateWindow();
+                SectionClicked(Contacts);
+            },
+            this);
+        entry->Register(QDBusConnection::sessionBus());
+    });
+}
+
 void frmMain::EmailClicked(const QString& address) {
     Guarded(kModule, "EmailClicked", [&address] {
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -482,11 +502,7 @@ frmSplash* frmMain::ShowAbout() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (App().IsLoading || App().IsBusy) {
-        event->ignore();
-        return;
-    }
-    if (!MayLeave()) {
+    if (App().IsLoading || App().IsBusy || !MayLeave()) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+class ContactsSection;
 class CurrentItemEditor;
 class WebLinksSection;
 class frmSplash;
@@ -56,6 +58,10 @@ public:
     void Dispatch(const QString& toolName);
     void SectionClicked(int index);
     frmSplash* ShowAbout();
+
+    // Lets other programs show the address book and ask what the user
+    // picked in it, over the desktop's session bus.
+    void OfferContactsOnBus();
 
     // Notifications from the other views.
     void EmailClicked(const QString& address);
@@ -122,6 +128,7 @@ private:
     CollectionsSection* collections_ = nullptr;
     DetailsSection* details_ = nullptr;
     WebLinksSection* webLinks_ = nullptr;
+    QPointer<ContactsSection> contacts_;
     CurrentItemEditor* itemEditor_ = nullptr;
     bool loadComplete_ = false;
     int currentSection_ = -1;

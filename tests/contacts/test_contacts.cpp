@@ -106,9 +106,11 @@ void TestContacts::listsByGroupAndByName() {
     QCOMPARE(Names(list), QStringList({"Mike O'Neill/Alpha", "Zena/Alpha"}));
     list.LoadForGroup(0);
     QCOMPARE(Names(list), QStringList({"Ungrouped/"}));
+    list.LoadListed(0, QString());
+    QCOMPARE(list.Count(), 4);
     list.LoadSearch("o'n");
     QCOMPARE(Names(list), QStringList({"Mike O'Neill/Alpha"}));
-    list.LoadSearch("a", b);
+    list.LoadListed(b, "a");
     QCOMPARE(Names(list), QStringList({"Adam/Beta"}));
     // A LIKE wildcard typed by the user is a wildcard, as in any name search;
     // a quote is only a quote.

@@ -14,11 +14,13 @@
 #include "Wait.h"
 #include "contacts/CGroups.h"
 #include "contacts/ContactsModel.h"
+#include "contacts/VCard.h"
 #include "contacts/frmContactDetails.h"
 #include "contacts/uscContacts.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
+#include "search/frmReportDisplay.h"
 
 namespace {
 struct View {
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void filterAndSearch();
     void sortingKeepsTheSelection();
     void editAndRemove();
+    void printsTheGroupShown();
+    void exportAndImportVCards();
 };
 
 void TestUiContacts::addContactWithoutGroup() {
@@ -157,6 +161,7 @@ void TestUiContacts::groupsAddedAndRefused() {
     TestHome home;
     AddGroup("All");
     View v;
+    v.ChooseGroup("All");
     frmContactDetails* d = v.OpenNew();
     auto* combo = Control<QComboBox>(d, "cmbGroup");
     QCOMPARE(combo->count(), 1);  // "All" is never offered in the dialog
@@ -165,8 +170,10 @@ void TestUiContacts::groupsAddedAndRefused() {
     messages.QueueAnswer("  O'Brien's Club ");
     Click(d, "cmdAddGroup");
     QCOMPARE(combo->currentText(), QString("O'Brien's Club"));
-    // The view's filter has it at once.
-    QVERIFY(Control<QComboBox>(&v.view, "cmbGroups")->findText("O'Brien's Club") > 0);
+    // The view's filter has it at once, still showing the group it showed.
+    auto* filter = Control<QComboBox>(&v.view, "cmbGroups");
+    QVERIFY(filter->findText("O'Brien's Club") > 0);
+    QCOMPARE(filter->currentText(), QString("All"));
 
     // The same name after trimming is refused; a cancelled or blank answer,
     // or the no-group entry, changes nothing and tells nothing.
@@ -187,6 +194,8 @@ void TestUiContacts::groupsAddedAndRefused() {
     Type(d, "txtName", "Member");
     Click(d, "cmdSave");
     DeleteClosed();
+    QCOMPARE(v.Rows(), QStringList());  // not in the group shown
+    v.ChooseGroup("O'Brien's Club");
     QCOMPARE(v.Rows(), QStringList({"Member/O'Brien's Club"}));
 }
 
@@ -241,6 +250,8 @@ void TestUiContacts::selectionDrivesButtonsAndPanel() {
                "Bring tea");
     View v;
     QVERIFY(v.Button("btnReports")->isVisible());
+    // Nothing in this window listens for Exit, so it is not offered.
+    QVERIFY(!v.Button("btnExit")->isEnabled());
     auto* details = Control<QPlainTextEdit>(&v.view, "txtDetails");
     QVERIFY(details->isHidden());
 
@@ -360,6 +371,82 @@ void TestUiContacts::editAndRemove() {
     Click(&v.view, "btnRemove");
     QCOMPARE(v.Rows(), QStringList({"Stays/"}));
     QVERIFY(!v.Button("btnRemove")->isEnabled());
+}
+
+void TestUiContacts::printsTheGroupShown() {
+    TestHome home;
+    const qint32 g = AddGroup("Bob's Friends");
+    AddContact("Carol", g);
+    AddContact("Eve", 0);
+    View v;
+    v.ChooseGroup("Bob's Friends");
+    QVERIFY(v.Button("btnReports")->isEnabled());
+    Click(&v.view, "btnReports");
+    frmReportDisplay* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<frmReportDisplay*>(w); d && d->isVisible()) {
+            viewer = d;
+        }
+    }
+    QVERIFY2(viewer, qPrintable(Last()));
+    QVERIFY(WaitUntil([&] { return viewer->IsReady(); }));
+    QCOMPARE(viewer->windowTitle().contains("Gaugemark - Contacts (Bob's Friends)"), true);
+    QVERIFY(viewer->PageCount() >= 1);
+    viewer->close();
+}
+
+void TestUiContacts::exportAndImportVCards() {
+    TestHome home;
+    const qint32 g = AddGroup("Shed");
+    AddContact("Øystein Ærø", g, "oy@example.no", "", "", "Gate 1\nOslo");
+    AddContact("Not Exported", 0);
+    const QString file = home.Path() + "/shed";
+    {
+        View v;
+        v.view.SetSaveChooser([&](QWidget*, const QString&, const QString&) { return file; });
+        v.ChooseGroup("Shed");
+        Click(&v.view, "btnExport");
+        QVERIFY(Last().startsWith("Information: 1 contact(s) written"));
+    }
+    QFile written(file + ".vcf");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<ContactCard> cards = VCard::Read(written.readAll());
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards[0].name, QString("Øystein Ærø"));
+    QCOMPARE(cards[0].group, QString("Shed"));
+
+    // Into an emptied book: the question names what comes, and Yes adds it.
+    App().Db().Execute("DELETE FROM ContactDetails");
+    App().Db().Execute("DELETE FROM ContactGroups");
+    View v;
+    QString chosen = file + ".vcf";
+    v.view.SetOpenChooser([&](QWidget*, const QString&, const QString&) { return chosen; });
+    MessageService& messages = MessageService::Instance();
+    messages.QueueAnswer("No");
+    Click(&v.view, "btnImport");
+    QCOMPARE(Last(), QString("Import Contacts: Add 1 contact(s) from shed.vcf?\n\nØystein Ærø"));
+    QCOMPARE(v.Rows(), QStringList());
+    messages.QueueAnswer("Yes");
+    Click(&v.view, "btnImport");
+    QCOMPARE(v.Rows(), QStringList({"Øystein Ærø/Shed"}));
+    QVERIFY(Control<QComboBox>(&v.view, "cmbGroups")->findText("Shed") > 0);
+    // Again: all there already, nothing asked or added.
+    Click(&v.view, "btnImport");
+    QVERIFY(Last().startsWith("Information: Every contact in this file is already"));
+    QCOMPARE(v.Rows().size(), 1);
+
+    // A file that is not a vCard file says so and adds nothing.
+    chosen = home.Path() + "/list.csv";
+    QFile csv(chosen);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,Email\nAda,ada@example.org\n");
+    csv.close();
+    messages.QueueAnswer("OK");
+    Click(&v.view, "btnImport");
+    QVERIFY2(Last().startsWith("Import Failed: This is not a vCard file") &&
+                 Last().endsWith("No contacts were added."),
+             qPrintable(Last()));
+    QCOMPARE(v.Rows().size(), 1);
 }
 
 QTEST_MAIN(TestUiContacts)
