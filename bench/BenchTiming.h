@@ -1,11 +1,21 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-// The two measuring tools every benchmark here uses.
+// The measuring tools every benchmark here uses.
+
+// One line of the output: the median of ours and of its floor, and the
+// ratio it is meant to keep to (0 when it has none).
+struct Measure {
+    QString name;
+    double ms;
+    double floorMs;
+    double goal = 0;
+};
 
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -1,11 +1,19 @@
-// Times the item list against the bare queries it is built on.
+// Times the item list, the searches and the filter against the bare queries
+// they are built on.
 //
 //   gaugemark-bench           100,000 items, prints one line per measure
 //   gaugemark-bench --smoke   a small database and two runs, checking only that
 //                             the list and the bare queries agree
 //
 // Each line reads NAME ms=<median> floor_ms=<median> ratio=<ms/floor>, the
-// medians taken over several runs in this one process.
+// medians taken over several runs in this one process, and goal<=<ratio>
+// where a measure has one. The searches' floors:
+//   FreeText_selective, FreeText_common   the twelve-field LIKE query
+//   Search_criteria, Filter_rebuild       the same statement with LIKE in
+//                                         place of the Unicode text test
+//   ContainsText_title                    a title LIKE over the collection
+// SearchIndex_build is the free-text index built for every item of a file
+// from before it, with its share of the file.
 
 #include <sqlite3.h>
 #include <QCoreApplication>
@@ -18,8 +26,11 @@
 #include <functional>
 #include <vector>
 
+#include "BareQuery.h"
+#include "BenchCheck.h"
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
+#include "SearchMeasures.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
 #include "core/MessageService.h"
@@ -29,72 +40,6 @@
 #include "valuations/CollectionValue.h"
 
 namespace {
-
-// The floor: one prepared statement, stepped to the end, every column of every
-// row read as the engine holds it. Returns the rows seen.
-class BareQuery {
-public:
-    BareQuery(sqlite3* db, const QString& sql) {
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v3(db, utf8.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_,
-                               nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
-            std::exit(2);
-        }
-    }
-    ~BareQuery() { sqlite3_finalize(stmt_); }
-    BareQuery(const BareQuery&) = delete;
-    BareQuery& operator=(const BareQuery&) = delete;
-
-    int Run(const std::function<void(sqlite3_stmt*)>& bind) {
-        bind(stmt_);
-        int rows = 0;
-        const int columns = sqlite3_column_count(stmt_);
-        std::size_t touched = 0;
-        while (sqlite3_step(stmt_) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(stmt_, c)) {
-                    case SQLITE_INTEGER:
-                        touched += static_cast<std::size_t>(sqlite3_column_int64(stmt_, c));
-                        break;
-                    case SQLITE_FLOAT:
-                        touched += static_cast<std::size_t>(sqlite3_column_double(stmt_, c));
-                        break;
-                    case SQLITE_TEXT:
-                        touched += reinterpret_cast<std::uintptr_t>(sqlite3_column_text(stmt_, c)) +
-                                   static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c));
-                        break;
-                    default:
-                        break;
-                }
-            }
-            ++rows;
-        }
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        sink_ += touched;
-        return rows;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    std::size_t sink_ = 0;
-};
-
-struct Measure {
-    QString name;
-    double ms;
-    double floorMs;
-};
-
-bool failed = false;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        failed = true;
-    }
-}
 
 Measure TimeOrganise(const QString& name, int orderBy, int runs) {
     App().CurrentFilter->SetOrderBy(orderBy);
@@ -207,21 +152,28 @@ int main(int argc, char** argv) {
 
     const int listRuns = smoke ? 2 : 9;
     const int pageRuns = smoke ? 2 : 51;
-    const std::vector<Measure> measures = {
+    std::vector<Measure> measures = {
         TimeOrganise(QStringLiteral("OrganiseItems_title"), CFilter::Title, listRuns),
         TimeOrganise(QStringLiteral("OrganiseItems_maker"), CFilter::Artist, listRuns),
         TimeFetch(pageRuns),
         TimeCollectionValue(data.collectionId, listRuns),
     };
+    for (const Measure& m : TimeSearches(data, listRuns)) {
+        measures.push_back(m);
+    }
     Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
 
     QTextStream out(stdout);
     for (const Measure& m : measures) {
         out << m.name << " ms=" << QString::number(m.ms, 'f', 3)
             << " floor_ms=" << QString::number(m.floorMs, 'f', 3)
-            << " ratio=" << QString::number(m.floorMs > 0 ? m.ms / m.floorMs : 0.0, 'f', 2) << '\n';
+            << " ratio=" << QString::number(m.floorMs > 0 ? m.ms / m.floorMs : 0.0, 'f', 2);
+        if (m.goal > 0) {
+            out << " goal<=" << QString::number(m.goal, 'f', 2);
+        }
+        out << '\n';
     }
     out.flush();
     App().ChattelsConnection.reset();
-    return failed ? 1 : 0;
+    return BenchFailed() ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "core/AppError.h"
 #include "core/Connection.h"
+#include "core/SearchIndex.h"
 #include "core/Transaction.h"
 
 namespace {
@@ -18,11 +19,21 @@ QString ReadResource(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Step n takes a file from version n-1 to version n. Steps are only ever
-// appended: a released step never changes.
-const std::vector<QString>& Steps() {
-    static const std::vector<QString> steps = {
-        QStringLiteral(":/sql/schema_v1.sql"),
+// Step n takes a file from version n-1 to version n: a script, then what
+// fills the new structures from the rows a file already holds. Steps are only
+// ever appended: a released step never changes.
+struct Step {
+    QString script;
+    void (*fill)(Connection&, const Schema::Progress&) = nullptr;
+};
+
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = {
+        {QStringLiteral(":/sql/schema_v1.sql")},
+        {QStringLiteral(":/sql/schema_v2.sql"),
+         [](Connection& connection, const Schema::Progress& progress) {
+             SearchIndex::Fill(connection, progress);
+         }},
     };
     return steps;
 }
@@ -41,7 +52,7 @@ int Schema::Version(Connection& connection) {
     return connection.Scalar(QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-void Schema::Upgrade(Connection& connection) {
+void Schema::Upgrade(Connection& connection, const Progress& progress) {
     const int from = Version(connection);
     if (from >= LatestVersion()) {
         return;
@@ -55,7 +66,11 @@ void Schema::Upgrade(Connection& connection) {
         connection.ExecuteScript(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
     }
     for (int version = from + 1; version <= LatestVersion(); ++version) {
-        connection.ExecuteScript(ReadResource(Steps()[static_cast<size_t>(version - 1)]));
+        const Step& step = Steps()[static_cast<size_t>(version - 1)];
+        connection.ExecuteScript(ReadResource(step.script));
+        if (step.fill) {
+            step.fill(connection, progress);
+        }
     }
     connection.ExecuteScript(QStringLiteral("PRAGMA user_version = %1").arg(LatestVersion()));
     transaction.Commit();

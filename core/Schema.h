@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Connection;
 
 // The layout of the database file and the steps that bring an older file up to
@@ -12,6 +14,10 @@ public:
     static int LatestVersion();
     static int ApplicationId(Connection& connection);
     static int Version(Connection& connection);
+    // Called while a step fills what it made from the rows already there
+    // (the free-text index of a large file takes a while).
+    using Progress = std::function<void(int done, int total)>;
+
     // Runs every step above the file's version in one transaction.
-    static void Upgrade(Connection& connection);
+    static void Upgrade(Connection& connection, const Progress& progress = {});
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace {
 
 bool IsAscii(const unsigned char* text, int bytes) {
@@ -85,6 +87,25 @@ void ContainsTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, ContainsText(Text(argv[0]), part->text));
 }
 
+void FoldedTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* bytes = sqlite3_value_text(argv[0]);
+    const int size = sqlite3_value_bytes(argv[0]);
+    if (IsAscii(bytes, size)) {
+        std::string folded(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+        for (char& c : folded) {
+            c = static_cast<char>(AsciiLower(static_cast<unsigned char>(c)));
+        }
+        sqlite3_result_text(ctx, folded.data(), size, SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray folded = FoldedText(Text(argv[0])).toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 bool ContainsText(QStringView value, QStringView part) {
@@ -96,8 +117,30 @@ bool ContainsText(QStringView value, QStringView part) {
     return value.contains(part, Qt::CaseInsensitive);
 }
 
+QString FoldedText(QStringView text) {
+    // Character by character, as the case-insensitive comparison behind
+    // ContainsText folds: a letter whose full folding is longer ("ß" to
+    // "ss") keeps its simple folding, so lengths and positions agree.
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, text[i + 1]);
+            folded.append(QChar::fromUcs4(QChar::toCaseFolded(code)));
+            ++i;
+        } else {
+            folded.append(c.toCaseFolded());
+        }
+    }
+    return folded;
+}
+
 void RegisterTextMatch(sqlite3* db) {
     sqlite3_create_function_v2(db, "ContainsText", 2,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                &ContainsTextFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "FoldedText", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               &FoldedTextFunction, nullptr, nullptr, nullptr);
 }

@@ -65,7 +65,8 @@ void SetADOProvider(const QString& commandLine) {
     App().ProviderName = ProviderNameFor(commandLine);
 }
 
-std::unique_ptr<Connection> OpenDatabaseFile(const QString& path) {
+std::unique_ptr<Connection> OpenDatabaseFile(const QString& path,
+                                             const Schema::Progress& progress) {
     if (!QFileInfo::exists(path)) {
         CreateDatabaseFile(path);
     }
@@ -94,7 +95,7 @@ std::unique_ptr<Connection> OpenDatabaseFile(const QString& path) {
         throw;
     }
     UseSafeJournal(*db);
-    Schema::Upgrade(*db);
+    Schema::Upgrade(*db, progress);
     CloseMark::Clear(path);
     return db;
 }
@@ -135,14 +136,14 @@ void CreateDatabaseFile(const QString& path) {
     }
 }
 
-bool OpenChattelsConnection(int* failure) {
+bool OpenChattelsConnection(int* failure, const Schema::Progress& progress) {
     TraceEntry(QString::fromLatin1(kModule), QStringLiteral("OpenChattelsConnection"));
     if (failure) {
         *failure = 0;
     }
     try {
         App().ChattelsConnection =
-            OpenDatabaseFile(QDir(App().HomeFolder).filePath(kDatabaseFileName));
+            OpenDatabaseFile(QDir(App().HomeFolder).filePath(kDatabaseFileName), progress);
         return true;
     } catch (const AppError& e) {
         App().ChattelsConnection.reset();

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "core/Schema.h"
+
 class Connection;
 
 // The database connection, the choice of provider and the per-collection
@@ -20,14 +22,16 @@ void SetADOProvider(const QString& commandLine);
 // there is no file yet. A file that is not ours, of a version this program
 // does not read, damaged, or held by another program is refused and left
 // exactly as it was (its folder too). Throws AppError; a damaged file's error
-// carries AppError::kDatabaseDamaged.
-std::unique_ptr<Connection> OpenDatabaseFile(const QString& path);
+// carries AppError::kDatabaseDamaged. Bringing an older file up to date
+// reports its progress through `progress`, when given.
+std::unique_ptr<Connection> OpenDatabaseFile(const QString& path,
+                                             const Schema::Progress& progress = {});
 // Makes a complete new database at path, which must not exist yet.
 void CreateDatabaseFile(const QString& path);
 
 // Opens the shared connection; on failure shows the engine's text titled
 // "Database Error" and returns false, with the error's number in *failure.
-bool OpenChattelsConnection(int* failure = nullptr);
+bool OpenChattelsConnection(int* failure = nullptr, const Schema::Progress& progress = {});
 
 QVariant SystemValue(bool update, const QString& column, const QVariant& value = QVariant());
 bool BoldTitleValue(bool update, bool value = false);

@@ -80,11 +80,28 @@ StartupSequence::Result StartupSequence::Main(const QStringList& arguments) {
     app.Logger.SetEnabled(false);
     app.TracingEnabled = false;
 
+    // Bringing an older file up to date may build the free-text index over
+    // every item it holds; that shows its own progress.
+    std::unique_ptr<frmLoading> upgrading;
+    const Schema::Progress upgradeProgress = [this, &upgrading](int done, int total) {
+        if (total <= 0) {
+            return;
+        }
+        if (!upgrading) {
+            upgrading = std::make_unique<frmLoading>();
+            upgrading->setObjectName(QStringLiteral("frmUpgrading"));
+            upgrading->SetCaption(QStringLiteral("Building the search index..."));
+            upgrading->show();
+        }
+        upgrading->SetPercentage(static_cast<int>(qint64{done} * 100 / total));
+        upgradeProgress_ = upgrading->Shown();
+    };
     int failure = 0;
-    bool opened = OpenChattelsConnection(&failure);
+    bool opened = OpenChattelsConnection(&failure, upgradeProgress);
     if (!opened && failure == AppError::kDatabaseDamaged && RestoreOffer::Offer(app.HomeFolder)) {
-        opened = OpenChattelsConnection();
+        opened = OpenChattelsConnection(nullptr, upgradeProgress);
     }
+    upgrading.reset();
     if (!opened) {
         MessageService::Instance().Notify(
             QStringLiteral("Database Error"),

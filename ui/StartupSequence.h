@@ -24,6 +24,8 @@ public:
     frmMain* MainWindow() const { return main_; }
     // What the progress window showed, in order.
     const QList<int>& ProgressShown() const { return progress_; }
+    // What the window shown while the file was brought up to date showed.
+    const QList<int>& UpgradeProgressShown() const { return upgradeProgress_; }
 
 private:
     void InitialiseMainWindow(frmLoading& loading);
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<InstanceLock> lock_;
     frmMain* main_ = nullptr;
     QList<int> progress_;
+    QList<int> upgradeProgress_;
 };

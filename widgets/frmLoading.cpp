@@ -9,15 +9,20 @@ frmLoading::frmLoading(QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
     setObjectName(QStringLiteral("frmLoading"));
     setWindowTitle(QStringLiteral("Gaugemark"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(QStringLiteral("Loading Gaugemark..."), this);
-    caption->setAlignment(Qt::AlignCenter);
-    layout->addWidget(caption);
+    lblCaption_ = new QLabel(QStringLiteral("Loading Gaugemark..."), this);
+    lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblCaption_);
     panProgress_ = new QProgressBar(this);
     panProgress_->setObjectName(QStringLiteral("panProgress"));
     panProgress_->setRange(0, 100);
     panProgress_->setValue(0);
     layout->addWidget(panProgress_);
     resize(360, 90);
+}
+
+void frmLoading::SetCaption(const QString& caption) {
+    lblCaption_->setText(caption);
 }
 
 void frmLoading::SetPercentage(int percentage) {

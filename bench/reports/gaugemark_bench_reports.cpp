@@ -122,8 +122,8 @@ bool Wait(ReportRenderer& renderer) {
     return ok;
 }
 
-Result Measure(const QString& name, qint32 collection, bool pictures, int runs,
-               const QString& folder) {
+Result TimeReport(const QString& name, qint32 collection, bool pictures, int runs,
+                  const QString& folder) {
     std::vector<double> full, floor;
     Result result;
     const QString pdf = QDir(folder).filePath(name + ".pdf");
@@ -183,14 +183,14 @@ int main(int argc, char** argv) {
     Connection& db = App().Db();
 
     const qint32 list = MakeItems(db, listItems, {}, home.path());
-    const Result listed = Measure("List", list, false, runs, home.path());
+    const Result listed = TimeReport("List", list, false, runs, home.path());
     Check(listed.pages > 1, "the list runs over several pages");
     std::printf("Report_List_%d ms=%.1f floor_ms=%.1f ratio=%.2f pages=%d bytes=%lld\n", listItems,
                 listed.ms, listed.floorMs, listed.ms / listed.floorMs, listed.pages,
                 static_cast<long long>(listed.bytes));
 
     const qint32 pictures = MakeItems(db, pictureItems, MakePhotograph(home.path()), home.path());
-    const Result summary = Measure("Summary", pictures, true, runs, home.path());
+    const Result summary = TimeReport("Summary", pictures, true, runs, home.path());
     Check(summary.pages == pictureItems, "one page per item");
     const qint64 perPicture = summary.bytes / pictureItems;
     Check(perPicture <= 300 * 1024, "a picture adds at most 300 KB");

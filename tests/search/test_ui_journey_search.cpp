@@ -4,8 +4,10 @@
 #include <QTableView>
 
 #include "ControlInput.h"
+#include "DatabaseFixtures.h"
 #include "MainWindowSteps.h"
 #include "TestHome.h"
+#include "collections/ItemNavigator.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
 #include "display/uscHTMLScroller.h"
@@ -17,7 +19,8 @@
 #include "search/frmFilter.h"
 #include "search/frmFreeText.h"
 #include "search/frmSearch.h"
-#include "collections/ItemNavigator.h"
+#include "ui/StartupSequence.h"
+#include "widgets/HtmlView.h"
 
 namespace {
 
@@ -37,15 +40,26 @@ bool Chosen(frmMain& main, qint32 id) {
            main.Scroller()->SelectedItem() == id;
 }
 
+// The free-text search asked for through the main window's tool; its grid,
+// once shown.
+frmFreeText* FreeText(frmMain& main, const QString& text) {
+    MessageService::Instance().QueueAnswer(text);
+    main.findChild<QAction*>("btnTextualSearch")->trigger();
+    return Shown<frmFreeText>("frmFreeText");
+}
+
 }  // namespace
 
 // A collector with two pages of engines narrows the list by maker, clears
 // it, finds an engine on the second page by its title and by a word of its
-// notes, and opens it each time.
+// notes, opens it each time, renames it on its form and finds it by the
+// new name. One with a file from before the search index starts the
+// program, sees the index built, and finds an item through it.
 class TestSearchJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filterSearchAndOpen();
+    void olderFileIndexedAtStart();
 };
 
 void TestSearchJourney::filterSearchAndOpen() {
@@ -122,6 +136,55 @@ void TestSearchJourney::filterSearchAndOpen() {
     QVERIFY(WaitUntil([&] { return Chosen(main, loco4); }));
     QCOMPARE(main.Navigator()->SelectedKey(), QString("P000001000025"));
     QVERIFY(!Shown<frmFreeText>("frmFreeText"));
+
+    // Renamed on its form and saved, it is found by its new name alone.
+    main.activateWindow();
+    uscItemForm* form = main.ItemForm();
+    QVERIFY(WaitUntil([&] { return form->IsIdle(); }));
+    QVERIFY(TypeInto(form->ItemWB(), uscItemForm::kDetailFrame, "f_title", "Ölzug Pullman"));
+    QAction* apply = main.findChild<QAction*>("btnApply");
+    QVERIFY(WaitUntil([&] { return apply->isEnabled() && form->IsIdle(); }));
+    apply->trigger();
+    QVERIFY(WaitUntil([&] { return !apply->isEnabled(); }));
+    text = FreeText(main, "pullman");
+    QVERIFY(text);
+    QCOMPARE(text->Model()->rowCount(), 1);
+    QVERIFY(text->Model()->IsMarked(0, 1));  // the title
+    QCOMPARE(text->Model()->data(text->Model()->index(0, 0)).toInt(), loco4);
+    text->close();
+    QVERIFY(!FreeText(main, "loco 004"));
+    QCOMPARE(MessageService::Instance().History().last().text,
+             QString("No matching items were found."));
+    QVERIFY(MessageService::Instance().Errors().isEmpty());
+}
+
+void TestSearchJourney::olderFileIndexedAtStart() {
+    TestHome home(false);
+    MakeDatabase(home.DatabasePath(), 3000);
+    Tamper(
+        home.DatabasePath(),
+        "INSERT INTO Collections (ID, CollectionName, CollectionType) VALUES (21, 'Regions', 4); "
+        "INSERT INTO System (CollectionID, NoItems, SubTitleField) VALUES (21, 25, ''); "
+        "INSERT INTO Captions (CollectionID, FieldName, Caption) "
+        "SELECT 21, FieldName, Caption FROM Captions WHERE CollectionID = 4; "
+        "UPDATE Items SET CollectionID = 21; "
+        "UPDATE Items SET HistoryNotes = 'Rebuilt by O''Brien & Söhne' WHERE ID = 2024; "
+        "DROP TRIGGER ItemText_Insert; DROP TRIGGER ItemText_Update; "
+        "DROP TRIGGER ItemText_Delete; DROP TABLE ItemText; PRAGMA user_version = 1;");
+    StartupSequence startup;
+    startup.SetScreenWidth(1280);
+    QCOMPARE(startup.Main({}), StartupSequence::Result::Started);
+    QVERIFY(startup.UpgradeProgressShown().size() > 1);
+    QCOMPARE(startup.UpgradeProgressShown().last(), 100);
+    QVERIFY(!Shown<QWidget>("frmUpgrading"));
+    frmMain& main = *startup.MainWindow();
+    QVERIFY(OpenFromPage(main, frmMain::Inventory, 21));
+    frmFreeText* text = FreeText(main, "o'brien & SÖHNE");
+    QVERIFY(text);
+    QCOMPARE(text->Model()->rowCount(), 1);
+    QCOMPARE(text->Model()->data(text->Model()->index(0, 0)).toInt(), 2024);
+    QVERIFY(text->Model()->IsMarked(0, 9));  // the history notes
+    text->close();
     QVERIFY(MessageService::Instance().Errors().isEmpty());
 }
 
