@@ -13,10 +13,13 @@
 //                                         place of the Unicode text test
 //   ContainsText_title                    a title LIKE over the collection
 // SearchIndex_build is the free-text index built for every item of a file
-// from before it, with its share of the file.
+// from before it, with its share of the file. The report lines come last
+// (see ReportMeasures.h).
 
 #include <sqlite3.h>
-#include <QCoreApplication>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -30,6 +33,7 @@
 #include "BenchCheck.h"
 #include "BenchDatabase.h"
 #include "BenchTiming.h"
+#include "ReportMeasures.h"
 #include "SearchMeasures.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
@@ -121,7 +125,17 @@ Measure TimeCollectionValue(qint32 collectionId, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The reports print through a browser page, which needs a window system
+    // but shows nothing: the off-screen one serves, and the browser's own
+    // sandbox cannot run as root.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
 
     QTemporaryDir home;
@@ -174,6 +188,8 @@ int main(int argc, char** argv) {
         out << '\n';
     }
     out.flush();
+    TimeReports(home.path(), smoke);
+    Check(MessageService::Instance().Errors().isEmpty(), "no error was reported");
     App().ChattelsConnection.reset();
     return BenchFailed() ? 1 : 0;
 }

@@ -1,20 +1,5 @@
-// Times reports from the rows to the PDF file.
-//
-//   gaugemark-bench-reports           prints one line per measure
-//   gaugemark-bench-reports --smoke   small sizes, checking only that the reports are whole
-//
-// Each line reads NAME ms=<median> floor_ms=<median> ratio=<ms/floor> pages=<n> and the
-// PDF's size:
-//   Report_List_1000         the "List" report of 1,000 items with their valuations
-//   Report_Summary_pics_100  the "Summary" of 100 items, each with a 3000 x 2000
-//                            photograph of its own (bytes_per_picture: the PDF's
-//                            size over the pictures in it; cold_ms: the first
-//                            run, before the scaled copies are cached)
-// The floor of both is printing the same page, already written with its
-// pictures scaled, to PDF: loading it and printing it, without reading rows,
-// scaling pictures or dealing out the sheets.
+#include "ReportMeasures.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -22,8 +7,10 @@
 #include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <cstdio>
 
+#include "BenchCheck.h"
 #include "BenchTiming.h"
 #include "core/AppState.h"
 #include "core/Connection.h"
@@ -35,14 +22,6 @@
 #include "search/ReportRenderer.h"
 
 namespace {
-bool failed = false;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        failed = true;
-    }
-}
 
 qint32 AddCollection(Connection& db, const QString& name) {
     db.Execute("INSERT INTO Collections (CollectionName, CollectionType) VALUES (?, 0)", {name});
@@ -145,13 +124,36 @@ Result TimeReport(const QString& name, qint32 collection, bool pictures, int run
         }));
         Check(ok, "the report is rendered");
         result.pages = renderer.PageCount();
-        // The same page again, printed as it is.
+        // The same sheets again, printed as they are.
+        const QString laidOut = QDir(folder).filePath(name + "-sheets.html");
+        {
+            QEventLoop loop;
+            // The renderer's page still holds the sheets it printed.
+            auto* page = renderer.findChild<QWebEnginePage*>();
+            ok = false;
+            if (page) {
+                page->runJavaScript(
+                    QStringLiteral("document.documentElement.outerHTML"),
+                    [&](const QVariant& html) {
+                        QFile file(laidOut);
+                        ok = file.open(QIODevice::WriteOnly) &&
+                             file.write("<!DOCTYPE html>\n" + html.toString().toUtf8()) > 0;
+                        loop.quit();
+                    });
+                loop.exec();
+            }
+        }
+        Check(ok, "the laid-out page is saved");
         ReportRenderer plain;
         floor.push_back(TimeMs([&] {
-            plain.PrintPageFile(renderer.PageFile(), floorPdf);
+            plain.PrintPageFile(laidOut, floorPdf);
             ok = Wait(plain);
         }));
         Check(ok, "the floor page is printed");
+        QPdfDocument floorDoc;
+        Check(floorDoc.load(floorPdf) == QPdfDocument::Error::None &&
+                  floorDoc.pageCount() == renderer.PageCount(),
+              "the floor prints the same sheets");
     }
     result.coldMs = full.front();
     result.ms = Median(full);
@@ -164,41 +166,28 @@ Result TimeReport(const QString& name, qint32 collection, bool pictures, int run
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+void TimeReports(const QString& folder, bool smoke) {
     const int runs = smoke ? 1 : 5;
     const int listItems = smoke ? 60 : 1000;
     const int pictureItems = smoke ? 3 : 100;
-
-    QTemporaryDir home;
-    if (!home.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 2;
-    }
-    MessageService::Instance().SetScripted(true);
-    App().HomeFolder = home.path();
-    App().ChattelsConnection = OpenDatabaseFile(QDir(home.path()).filePath(kDatabaseFileName));
     Connection& db = App().Db();
 
-    const qint32 list = MakeItems(db, listItems, {}, home.path());
-    const Result listed = TimeReport("List", list, false, runs, home.path());
+    const qint32 list = MakeItems(db, listItems, {}, folder);
+    const Result listed = TimeReport("List", list, false, runs, folder);
     Check(listed.pages > 1, "the list runs over several pages");
-    std::printf("Report_List_%d ms=%.1f floor_ms=%.1f ratio=%.2f pages=%d bytes=%lld\n", listItems,
-                listed.ms, listed.floorMs, listed.ms / listed.floorMs, listed.pages,
+    std::printf("Report_List_%d ms=%.1f floor_ms=%.1f ratio=%.2f goal<=1.50 pages=%d bytes=%lld\n",
+                listItems, listed.ms, listed.floorMs, listed.ms / listed.floorMs, listed.pages,
                 static_cast<long long>(listed.bytes));
 
-    const qint32 pictures = MakeItems(db, pictureItems, MakePhotograph(home.path()), home.path());
-    const Result summary = TimeReport("Summary", pictures, true, runs, home.path());
+    const qint32 pictures = MakeItems(db, pictureItems, MakePhotograph(folder), folder);
+    const Result summary = TimeReport("Summary", pictures, true, runs, folder);
     Check(summary.pages == pictureItems, "one page per item");
     const qint64 perPicture = summary.bytes / pictureItems;
     Check(perPicture <= 300 * 1024, "a picture adds at most 300 KB");
     std::printf(
-        "Report_Summary_pics_%d ms=%.1f floor_ms=%.1f ratio=%.2f cold_ms=%.1f pages=%d "
-        "bytes=%lld bytes_per_picture=%lld\n",
+        "Report_Summary_pics_%d ms=%.1f floor_ms=%.1f ratio=%.2f goal<=1.50 cold_ms=%.1f "
+        "pages=%d bytes=%lld bytes_per_picture=%lld\n",
         pictureItems, summary.ms, summary.floorMs, summary.ms / summary.floorMs, summary.coldMs,
         summary.pages, static_cast<long long>(summary.bytes), static_cast<long long>(perPicture));
-    App().ChattelsConnection.reset();
-    return failed ? 1 : 0;
+    std::fflush(stdout);
 }
