@@ -14,6 +14,7 @@
 #include "collections/CaptionFields.h"
 #include "collections/ItemCommands.h"
 #include "collections/ItemNavigator.h"
+#include "collections/PagesMenu.h"
 #include "collections/frmCaptions.h"
 #include "collections/frmGettingStarted.h"
 #include "collections/frmNewItem.h"
@@ -70,6 +71,7 @@ DetailsSection::DetailsSection(QComboBox* orderBy, QMenu* pages, SaveQuestion sa
       pages_(pages),
       saveQuestion_(std::move(saveQuestion)),
       openPage_(std::make_unique<ItemPageContent>()) {
+    pagesMenu_ = new PagesMenu(pages_, [this](const QString& key) { Q_EMIT ToolChosen(key); });
     connect(orderBy_, &QComboBox::activated, this, &DetailsSection::OrderByChosen);
     connect(&AppEvents::Instance(), &AppEvents::CollectionChosen, this,
             &DetailsSection::OnCollectionChosen);
@@ -266,15 +268,15 @@ void DetailsSection::SetSortDirection(const QString& direction) {
 
 void DetailsSection::EnableMenus() {
     SetSortDirection(App().SortDirection);
-    const int count =
-        App().HasDb()
-            ? App()
-                  .Db()
-                  .Scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE CollectionID = ?"),
-                          {App().CurrentCollectionID})
-                  .toInt()
-            : 0;
-    App().NoItems = count == 0;
+    // Whether there is any item, not how many: a large collection is not
+    // counted on every refresh.
+    App().NoItems =
+        !App().HasDb() ||
+        !App()
+             .Db()
+             .Scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Items WHERE CollectionID = ?)"),
+                     {App().CurrentCollectionID})
+             .toBool();
     collectionCommands_->Enable(App().CurrentCollectionType == 1, !App().NoItems);
 }
 
@@ -341,7 +343,7 @@ void DetailsSection::OrganiseItems(bool showFirstPage) {
         CItemList& list = ItemList();
         list.OrganiseItems(showFirstPage);
         Navigator()->Rebuild(list.Pages(), QString());
-        RebuildPagesMenu();
+        pagesMenu_->SetPages(list.Pages());
         *openPage_ = ItemPageContent();
         if (!list.IsEmpty() && !list.PageToOpen().isEmpty()) {
             ChangePage(list.PageToOpen());
@@ -350,25 +352,6 @@ void DetailsSection::OrganiseItems(bool showFirstPage) {
         }
         EnableMenus();
     });
-}
-
-void DetailsSection::RebuildPagesMenu() {
-    QMenu* pages = pages_;
-    for (QAction* action : pages->actions()) {
-        commands_->Unregister(action->objectName());
-        pages->removeAction(action);
-        action->deleteLater();
-    }
-    const auto viaShell = [] {};
-    for (const ItemPage& page : ItemList().Pages()) {
-        auto* action = new QAction(page.Caption, pages);
-        // Registered so that an entry is off whenever the menu is.
-        commands_->Register(page.Key, action, pages->objectName());
-        commands_->SetHandler(page.Key, viaShell);
-        connect(action, &QAction::triggered, this,
-                [this, key = page.Key] { Q_EMIT ToolChosen(key); });
-        pages->addAction(action);
-    }
 }
 
 void DetailsSection::ChangePage(const QString& key, bool chooseFirst) {

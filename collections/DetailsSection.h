@@ -12,6 +12,7 @@
 class CommandTable;
 class CurrentItemEditor;
 class ItemNavigator;
+class PagesMenu;
 class QComboBox;
 class QDialog;
 class QMenu;
@@ -92,13 +93,13 @@ private:
     void ShowWebDisplayTicked();
     void SwitchWebDisplay();
     void LayOutDetails();
-    void RebuildPagesMenu();
     // Chooses the item on the page that holds it, the list read again first
     // when asked, with the window held still meanwhile.
     void ChooseItem(qint32 itemId, bool readList);
 
     QComboBox* orderBy_;
     QMenu* pages_;
+    PagesMenu* pagesMenu_ = nullptr;
     SaveQuestion saveQuestion_;
     CommandTable* commands_ = nullptr;
     std::unique_ptr<CollectionCommands> collectionCommands_;

@@ -1,62 +1,60 @@
 #include "collections/ItemNavigator.h"
 
-#include <QHeaderView>
+#include <QItemSelectionModel>
 
 #include "records/CItemList.h"
+#include "collections/PageTreeModel.h"
 
-namespace {
-constexpr int kKeyRole = Qt::UserRole;
-}
-
-ItemNavigator::ItemNavigator(QWidget* parent) : QTreeWidget(parent) {
+ItemNavigator::ItemNavigator(QWidget* parent) : QTreeView(parent) {
     setObjectName(QStringLiteral("tvwNavigator"));
     setHeaderHidden(true);
-    setColumnCount(1);
     setMinimumWidth(140);
-    pages_ = new QTreeWidgetItem(this, {QStringLiteral("Pages")});
-    pages_->setData(0, kKeyRole, QStringLiteral("Pages"));
-    pages_->setFlags(Qt::ItemIsEnabled);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
-                if (!quiet_ && current && current != pages_) {
-                    Q_EMIT PageChosen(current->data(0, kKeyRole).toString());
+    // Every row is one line of text: the view need not measure thousands.
+    setUniformRowHeights(true);
+    model_ = new PageTreeModel(this);
+    setModel(model_);
+    expand(model_->PagesNode());
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (!quiet_ && current.isValid() && current.parent().isValid()) {
+                    Q_EMIT PageChosen(current.data(PageTreeModel::kKeyRole).toString());
                 }
             });
 }
 
 void ItemNavigator::Rebuild(const QList<ItemPage>& pages, const QString& collectionName) {
     quiet_ = true;
-    qDeleteAll(pages_->takeChildren());
-    pages_->setText(0, collectionName.isEmpty() ? QStringLiteral("Pages")
-                                                : collectionName + QStringLiteral(" - Pages"));
-    for (const ItemPage& page : pages) {
-        auto* entry = new QTreeWidgetItem(pages_, {page.Caption});
-        entry->setData(0, kKeyRole, page.Key);
-        entry->setToolTip(0, QStringLiteral("Items %1 to %2").arg(page.First).arg(page.Last));
-    }
-    pages_->setExpanded(true);
+    model_->SetPages(pages, collectionName);
+    expand(model_->PagesNode());
     quiet_ = false;
 }
 
 void ItemNavigator::Select(const QString& key) {
-    quiet_ = true;
-    for (int i = 0; i < pages_->childCount(); ++i) {
-        if (pages_->child(i)->data(0, kKeyRole).toString() == key) {
-            setCurrentItem(pages_->child(i));
-        }
+    const QModelIndex index = model_->IndexOfKey(key);
+    if (!index.isValid()) {
+        return;
     }
+    quiet_ = true;
+    setCurrentIndex(index);
     quiet_ = false;
 }
 
 QString ItemNavigator::SelectedKey() const {
-    const QTreeWidgetItem* item = currentItem();
-    return item && item != pages_ ? item->data(0, kKeyRole).toString() : QString();
+    const QModelIndex current = currentIndex();
+    return current.isValid() && current.parent().isValid()
+               ? current.data(PageTreeModel::kKeyRole).toString()
+               : QString();
 }
 
 QStringList ItemNavigator::Keys() const {
     QStringList keys;
-    for (int i = 0; i < pages_->childCount(); ++i) {
-        keys << pages_->child(i)->data(0, kKeyRole).toString();
+    keys.reserve(model_->Pages().size());
+    for (const ItemPage& page : model_->Pages()) {
+        keys << page.Key;
     }
     return keys;
+}
+
+QModelIndex ItemNavigator::PageIndex(int row) const {
+    return model_->IndexOfPage(row);
 }

@@ -15,6 +15,7 @@
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kCaptionColumn = 3;
 
 frmCaptions::frmCaptions(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCaptions"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Captions"));
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("Application Captions"), this);

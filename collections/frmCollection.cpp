@@ -27,6 +27,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -49,6 +50,7 @@ QStringList Names(std::initializer_list<int> types) {
 
 frmCollection::frmCollection(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCollection"));
+    FirstFieldFocus::Install(this);
     BuildUi();
     ApplyFormColour(this);
 }

@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/HelpFile.h"
 
 namespace {
@@ -16,6 +17,7 @@ const char kModule[] = "frmCollections";
 
 frmCollections::frmCollections(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCollections"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Collections"));
     resize(760, 600);
     auto* layout = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include "collections/frmNewItem.h"
 #include "core/AppState.h"
 #include "core/ErrorHandling.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -60,6 +61,7 @@ frmGettingStarted* frmGettingStarted::DisplayGettingStarted(QWidget* parent, boo
 
 frmGettingStarted::frmGettingStarted(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGettingStarted"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Getting Started"));
     auto* layout = new QVBoxLayout(this);
     lblIntro_ = new QLabel(this);

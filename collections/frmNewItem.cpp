@@ -18,6 +18,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "records/CItem.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -28,6 +29,7 @@ const QString kNoneDefined = QStringLiteral("(none defined)");
 
 frmNewItem::frmNewItem(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNewItem"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("New Item"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -43,17 +43,25 @@ QString ItemFormLookupSelect(const ItemFormLookup& lookup, qint32 collectionId) 
         QStringLiteral("SELECT ID, %1 FROM %2 WHERE CollectionID = ? ORDER BY %1")
             .arg(lookup.column, lookup.table),
         {collectionId});
-    QString html = QStringLiteral("<select id=%1 class=bodytext>").arg(lookup.selectId);
-    html += QStringLiteral("<option class=bodytext value=0>") + kItemFormNoneSelected +
-            QStringLiteral("</option>");
+    // A large collection has thousands of rows here, and the list is built
+    // whenever a collection opens: appended piece by piece, not formatted.
+    QString html;
+    html.reserve(4096);
+    html += QStringLiteral("<select id=") + lookup.selectId +
+            QStringLiteral(" class=bodytext><option class=bodytext value=0>") +
+            kItemFormNoneSelected + QStringLiteral("</option>");
+    const QString optionStart = QStringLiteral("<option id=") + lookup.selectId + QLatin1Char('_');
     for (; !rs.AtEnd(); rs.MoveNext()) {
-        const qint32 id = rs.Field(0).toInt();
-        html += QStringLiteral("<option id=%1_%2 class=bodytext value=%2>%3</option>")
-                    .arg(lookup.selectId)
-                    .arg(id)
-                    .arg(HtmlEscaped(rs.Field(1).toString()));
+        const QString id = QString::number(rs.Field(0).toInt());
+        html += optionStart;
+        html += id;
+        html += QLatin1String(" class=bodytext value=");
+        html += id;
+        html += QLatin1Char('>');
+        html += HtmlEscaped(rs.Field(1).toString());
+        html += QLatin1String("</option>");
     }
-    html += QStringLiteral("</select>");
+    html += QLatin1String("</select>");
     return html;
 }
 

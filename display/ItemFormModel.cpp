@@ -146,8 +146,18 @@ ItemFormContent ItemFormModel::ListsContent() const {
             {QStringLiteral("f_worktype"), QString::number(item->Medium())},
             {QStringLiteral("f_location"), QString::number(item->Location())},
         };
+        // The rebuilt drop-downs are new elements: those the collection's
+        // type hides are hidden again.
+        TypedVisibility(c);
     }
     return c;
+}
+
+void ItemFormModel::TypedVisibility(ItemFormContent& c) {
+    const QList<QString> hidden = ItemFormHiddenElements(App().CurrentCollectionType);
+    for (const QString& id : ItemFormTypedElements()) {
+        c.visible.append({id, !hidden.contains(id)});
+    }
 }
 
 void ItemFormModel::RememberShown() {
@@ -193,7 +203,9 @@ ItemFormContent ItemFormModel::PopulateForm() {
     if (!item) {
         return {};
     }
-    ItemFormContent c = ListsContent();
+    // The drop-downs' lists are written when the collection opens and when a
+    // list is edited; an item only chooses in them.
+    ItemFormContent c;
     RememberShown();
     c.values = {
         {QStringLiteral("f_title"), item->Title()},
@@ -221,10 +233,7 @@ ItemFormContent ItemFormModel::PopulateForm() {
         {QStringLiteral("f_statuslive"), !item->Archived()},
         {QStringLiteral("f_statusarchive"), item->Archived()},
     };
-    const QList<QString> hidden = ItemFormHiddenElements(App().CurrentCollectionType);
-    for (const QString& id : ItemFormTypedElements()) {
-        c.visible.append({id, !hidden.contains(id)});
-    }
+    TypedVisibility(c);
     c.text.append({QStringLiteral("titlerow"), TitleText()});
     SummaryContent(c);
     return c;

@@ -86,6 +86,8 @@ Q_SIGNALS:
     void ItemSaved();
 
 private:
+    // Shows or hides the inputs that only some collection types have.
+    static void TypedVisibility(ItemFormContent& content);
     // The texts the date and dimension inputs are given for the item.
     void RememberShown();
     // The input still holds the text the form wrote into it.

@@ -18,6 +18,7 @@
 #include "core/MessageService.h"
 #include "core/Transaction.h"
 #include "display/ScrollerFieldList.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -58,6 +59,7 @@ QString& ColourOf(ScrollerSettings& s, int box) {
 
 frmConfigScroller::frmConfigScroller(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConfigScroller"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Item Page Settings"));
     ApplyFormColour(this);
 

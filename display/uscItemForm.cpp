@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,6 +47,7 @@ const char kWriteScript[] = R"JS(
   var w = window.frames[%1];
   var d = w ? w.document : null;
   if (!d) { return false; }
+  if (w.__gmBlank === undefined) { w.__gmBlank = d.body.innerHTML; }
   function g(i) { return d.getElementById(i); }
   c.html.forEach(function (p) { var e = g(p[0]); if (e) { e.innerHTML = p[1]; } });
   c.text.forEach(function (p) { var e = g(p[0]); if (e) { e.textContent = p[1]; } });
@@ -78,6 +80,19 @@ const char kSelectChangeScript[] = R"JS(
     }
   });
 })(%2)
+)JS";
+
+// The details document as it was before anything was written into it, so
+// that a page set kept for the next collection starts as blank as a fresh
+// one. Its elements are new: their handlers are attached again.
+const char kBlankScript[] = R"JS(
+(function () {
+  var w = window.frames[%1];
+  var d = w ? w.document : null;
+  if (!d || w.__gmBlank === undefined) { return; }
+  d.body.innerHTML = w.__gmBlank;
+  w.scrollTo(0, 0);
+})()
 )JS";
 
 QString TopPage(int type) {
@@ -172,7 +187,6 @@ CItem* uscItemForm::GetCurrentChattel() const {
 void uscItemForm::Initialise() {
     Guarded(kModule, "Initialise", [&] {
         blank_ = true;
-        pageReady_ = false;
         const bool wide = App().ScreenWidthClass >= 1024;
         formFolder_ = QDir(App().HomeFolder)
                           .filePath(wide ? QStringLiteral("openweb1024/form")
@@ -180,16 +194,29 @@ void uscItemForm::Initialise() {
         const QString frameset = App().CurrentCollectionType == 2
                                      ? QStringLiteral("spotsdefault.htm")
                                      : QStringLiteral("default.htm");
+        const QString pageFile = QDir(formFolder_).filePath(frameset);
+        const QString topPage = TopPage(App().CurrentCollectionType);
+        // Loading the page set is most of what opening a collection costs
+        // the form; it is loaded again only when this collection's type
+        // shows other pages, or when the last load failed.
+        const bool keep =
+            pageFile == pageFile_ && topPage == topPage_ && (pageReady_ || view_->IsBusy());
         TraceMessage(QString::fromLatin1(kModule), QStringLiteral("Initialise"),
                      QStringLiteral("PREOPEN"));
-        view_->LoadPage(QDir(formFolder_).filePath(frameset));
+        if (keep) {
+            Run(QString::fromLatin1(kBlankScript).arg(kDetailFrame));
+        } else {
+            pageReady_ = false;
+            pageFile_ = pageFile;
+            view_->LoadPage(pageFile);
+        }
         TraceMessage(QString::fromLatin1(kModule), QStringLiteral("Initialise"),
                      QStringLiteral("POSTOPEN"));
-        topPage_ = TopPage(App().CurrentCollectionType);
+        topPage_ = topPage;
         SetFrameSetSize();
         UpdateColors();
         PopulateCaptionSet();
-        PopulateData();
+        PopulateDataSoon();
         PopulateForm();
     });
 }
@@ -264,6 +291,20 @@ void uscItemForm::PopulateData() {
         // The rebuilt drop-downs are new elements, without the handlers
         // that report a choice.
         BindFields();
+    });
+}
+
+void uscItemForm::PopulateDataSoon() {
+    if (dataQueued_) {
+        return;
+    }
+    // Counted as pending: the form is not idle until the lists are in.
+    dataQueued_ = true;
+    ++pending_;
+    QTimer::singleShot(0, this, [this] {
+        dataQueued_ = false;
+        PopulateData();
+        Done();
     });
 }
 

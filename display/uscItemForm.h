@@ -42,8 +42,8 @@ public:
     bool TitleOrGenreChanged() const;
     bool CheckConstraints();
     void EnableApply(bool enabled);
-    // Loads the page set of the current collection type; once with the main
-    // window and again whenever the collection type changes.
+    // Shows the blank page set of the current collection type, loading it
+    // only when the type needs other pages than those shown.
     void Initialise();
     void mobjHTML_MainApply() { Apply(); }
     // The drop-downs of the lookup lists; call after a list was edited.
@@ -115,12 +115,17 @@ private:
     void OnElementEvent(int frame, const QString& id);
     void Run(const QString& script);
     void Done();
+    // The drop-downs of a large collection's lookups take long to build and
+    // write: opening a collection lets the window show its first page first.
+    void PopulateDataSoon();
 
     HtmlView* view_ = nullptr;
     ItemFormModel* model_ = nullptr;
     QString formFolder_;
+    QString pageFile_;
     QString topPage_;
     bool blank_ = true;
     bool pageReady_ = false;
     int pending_ = 0;
+    bool dataQueued_ = false;
 };

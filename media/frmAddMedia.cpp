@@ -8,6 +8,7 @@
 #include "media/AddFileForm.h"
 #include "media/CClips.h"
 #include "media/CDocuments.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 QString frmAddMedia::BrowseTitle(Kind kind) {
@@ -26,6 +27,7 @@ QString frmAddMedia::BrowseFilter(Kind kind) {
 
 frmAddMedia::frmAddMedia(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
     setObjectName(kind == Document ? QStringLiteral("frmAddDoc") : QStringLiteral("frmAddClip"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(kind == Document ? QStringLiteral("Add Document")
                                     : QStringLiteral("Add Audio/Video Clip"));
     setModal(true);

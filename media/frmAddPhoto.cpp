@@ -9,6 +9,7 @@
 #include "media/AddFileForm.h"
 #include "media/CPhotograph.h"
 #include "media/CPhotographs.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kModule = "frmAddPhoto";
 
 frmAddPhoto::frmAddPhoto(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAddPhoto"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Add Photograph"));
     setModal(true);
     AddFileForm form(this);

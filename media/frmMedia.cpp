@@ -19,6 +19,7 @@
 #include "media/CPhotographs.h"
 #include "media/PhotoAlbum.h"
 #include "media/frmAddPhoto.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 #include "widgets/ThumbnailLoader.h"
 
@@ -52,6 +53,7 @@ qint32 PhotoIdOf(const QString& key) {
 
 frmMedia::frmMedia(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMedia"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Media"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);

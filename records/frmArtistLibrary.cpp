@@ -24,6 +24,7 @@
 #include "search/ReportRequest.h"
 #include "search/ReportSql.h"
 #include "search/frmReportDisplay.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -49,6 +50,7 @@ QString FormColourForMessages() {
 
 frmArtistLibrary::frmArtistLibrary(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmArtistLibrary"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Library"));
 
     auto* layout = new QVBoxLayout(this);

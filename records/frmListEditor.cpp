@@ -13,6 +13,7 @@
 #include "core/ErrorHandling.h"
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 constexpr const char* kModule = "frmListEditor";
@@ -34,6 +35,7 @@ const QString& AllowedTable(const QString& requested) {
 
 frmListEditor::frmListEditor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmListEditor"));
+    FirstFieldFocus::Install(this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     lblEntries_ = new QLabel(this);

@@ -15,6 +15,7 @@
 #include "search/CReports.h"
 #include "search/InventoryColumns.h"
 #include "search/frmReportDisplay.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmCustomInventory";
@@ -24,6 +25,7 @@ const char kModule[] = "frmCustomInventory";
 frmCustomInventory::frmCustomInventory(QWidget* parent)
     : QDialog(parent), reports_(std::make_unique<CReports>()) {
     setObjectName(QStringLiteral("frmCustomInventory"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Custom Inventory"));
     resize(860, 520);
     report_ = reports_->Item(QStringLiteral("Custom Inventory"));

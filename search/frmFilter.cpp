@@ -16,6 +16,7 @@
 #include "core/ErrorHandling.h"
 #include "search/CFilter.h"
 #include "search/LookupChoices.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmFilter";
@@ -39,6 +40,7 @@ bool LeftOut(int collectionType, int code) {
 
 frmFilter::frmFilter(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFilter"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Filter"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

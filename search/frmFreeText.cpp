@@ -14,6 +14,7 @@
 #include "records/CItemList.h"
 #include "search/FreeTextModel.h"
 #include "search/FreeTextSearch.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmFreeText";
@@ -22,6 +23,7 @@ const QString kTitle = QStringLiteral("Textual Search");
 
 frmFreeText::frmFreeText(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFreeText"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(kTitle);
     resize(1000, 560);
     auto* layout = new QVBoxLayout(this);

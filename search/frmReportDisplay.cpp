@@ -26,6 +26,7 @@
 #include "core/MessageService.h"
 #include "search/CReport.h"
 #include "search/ReportRenderer.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmReportDisplay";
@@ -62,6 +63,7 @@ frmReportDisplay::frmReportDisplay(QWidget* parent)
       launch_(&StartProgram),
       choosePrinter_(&AskPrinter) {
     setObjectName(QStringLiteral("frmReportDisplay"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Report Display"));
     resize(900, 760);
     auto* layout = new QVBoxLayout(this);

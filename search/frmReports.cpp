@@ -25,6 +25,7 @@
 #include "search/ReportSql.h"
 #include "search/frmCustomInventory.h"
 #include "search/frmReportDisplay.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmReports";
@@ -34,6 +35,7 @@ const QString kTitlePrefix = QStringLiteral("Gaugemark - ");
 
 frmReports::frmReports(QWidget* parent) : QDialog(parent), reports_(std::make_unique<CReports>()) {
     setObjectName(QStringLiteral("frmReports"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Reports"));
     resize(720, 520);
     auto* layout = new QVBoxLayout(this);

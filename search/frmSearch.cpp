@@ -28,6 +28,7 @@
 #include "search/SearchResultModel.h"
 #include "search/frmCustomInventory.h"
 #include "search/frmReports.h"
+#include "widgets/FirstFieldFocus.h"
 
 namespace {
 const char kModule[] = "frmSearch";
@@ -46,6 +47,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
 
 frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSearch"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Search and Reporting"));
     setWindowFlag(Qt::Window);
     resize(820, 620);

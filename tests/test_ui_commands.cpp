@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "MainWindowSteps.h"
+#include "PagesMenuSteps.h"
 #include "TestHome.h"
 #include "core/HomeFolder.h"
 #include "core/MessageService.h"
@@ -75,7 +76,7 @@ QStringList EnabledTools(frmMain& main) {
 }
 
 QList<QAction*> PageEntries(frmMain& main) {
-    return main.findChild<QMenu*>("mnuPages")->actions();
+    return OpenPagesMenu(main);
 }
 
 // Catches what would otherwise open in the desktop's own programs.

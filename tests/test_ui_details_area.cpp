@@ -92,7 +92,7 @@ void TestDetailsArea::openCollectionShowsPageAndForm() {
     QVERIFY(WaitUntil([&] { return main.Scroller()->SelectedItem() == first; }, 20000));
 
     // Another page through the tree: its first item follows into the form.
-    main.Navigator()->setCurrentItem(main.Navigator()->topLevelItem(0)->child(1));
+    main.Navigator()->setCurrentIndex(main.Navigator()->PageIndex(1));
     const qint32 twentySixth = ItemList().Item(26).ItemID;
     QVERIFY(WaitUntil([&] { return FormItem(main) == twentySixth; }, 20000));
 

@@ -108,19 +108,19 @@ void TestItemChoice::refusedPageKeepsTheOpenOne() {
     QVERIFY(TypeInto(f.form->ItemWB(), uscItemForm::kDetailFrame, "f_title", "Loco One"));
     QVERIFY(WaitUntil([&] { return f.Tool("btnApply")->isEnabled(); }));
     ItemNavigator* navigator = f.main.Navigator();
-    QTreeWidgetItem* second = navigator->topLevelItem(0)->child(1);
+    const QModelIndex second = navigator->PageIndex(1);
     MessageService::Instance().QueueAnswer("Cancel");
     QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {},
-                      navigator->visualItemRect(second).center());
+                      navigator->visualRect(second).center());
     QVERIFY(WaitUntil([&] { return navigator->SelectedKey() == "P000001000025"; }));
-    QCOMPARE(navigator->selectedItems(),
-             QList<QTreeWidgetItem*>{navigator->topLevelItem(0)->child(0)});
+    QCOMPARE(navigator->selectionModel()->selectedIndexes(),
+             QModelIndexList{navigator->PageIndex(0)});
     QCOMPARE(f.main.OpenPageContent().Entries.first().Caption, QString("Loco 001"));
     QVERIFY(f.form->CurrentItemChanged());
     // No: the page changes after all.
     MessageService::Instance().QueueAnswer("No");
     QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {},
-                      navigator->visualItemRect(second).center());
+                      navigator->visualRect(second).center());
     QVERIFY(WaitUntil([&] { return navigator->SelectedKey() == "P000026000030"; }));
     QCOMPARE(f.main.OpenPageContent().Entries.first().Caption, QString("Loco 026"));
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "PagesMenuSteps.h"
 #include "TestHome.h"
 #include "Wait.h"
 #include "collections/ItemCommands.h"
@@ -295,7 +296,7 @@ void TestMainWindow::pagesInNavigatorAndMenu() {
     QCOMPARE(main.Navigator()->Keys(), keys);
     QCOMPARE(main.Navigator()->SelectedKey(), keys[0]);
     QCOMPARE(main.OpenPageContent().Entries.size(), 25);
-    QVERIFY(main.findChild<QAction*>(keys[1]) != nullptr);
+    QVERIFY(PageEntry(main, keys[1]) != nullptr);
     QVERIFY(main.findChild<QAction*>("mnuPages")->isEnabled());
     // The Pages menu and the tree both go through the save question.
     FakeEditor editor;

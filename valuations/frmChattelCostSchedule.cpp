@@ -11,6 +11,7 @@
 #include "search/ReportRequest.h"
 #include "search/ReportSql.h"
 #include "search/frmReportDisplay.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr const char* kModule = "frmChattelCostSchedule";
 
 frmChattelCostSchedule::frmChattelCostSchedule(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChattelCostSchedule"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Costs"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);

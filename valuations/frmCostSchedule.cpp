@@ -14,6 +14,7 @@
 #include "core/MessageService.h"
 #include "core/TextRoutines.h"
 #include "valuations/CCostSchedule.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -45,6 +46,7 @@ bool InputError(const QString& text) {
 
 frmCostSchedule::frmCostSchedule(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCostSchedule"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Costs"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,7 @@
 #include "valuations/CValuation.h"
 #include "valuations/PresentValuation.h"
 #include "valuations/ValuationTypes.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -49,6 +50,7 @@ QString TypeKey(qint32 id) {
 frmValuation::frmValuation(qint32 chattelId, qint32 valuationId, QWidget* parent)
     : QDialog(parent), chattelId_(chattelId) {
     setObjectName(QStringLiteral("frmValuation"));
+    FirstFieldFocus::Install(this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -24,6 +24,7 @@
 #include "valuations/ValuationChart.h"
 #include "valuations/ValuationTypes.h"
 #include "valuations/frmValuation.h"
+#include "widgets/FirstFieldFocus.h"
 #include "widgets/FormColour.h"
 
 namespace {
@@ -52,6 +53,7 @@ QString VarianceText(const CValuation& v) {
 
 frmValuationHistory::frmValuationHistory(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmValuationHistory"));
+    FirstFieldFocus::Install(this);
     setWindowTitle(QStringLiteral("Valuation History"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);

@@ -75,7 +75,7 @@ void TestItemFormModel::fillsFromTheItem() {
     QVERIFY(c.checked.contains({"f_statuslive", false}));
 
     // The drop-down holds this collection's rows only, escaped.
-    const QString select = ValueOf(c.html, "dd_ownership");
+    const QString select = ValueOf(model.ListsContent().html, "dd_ownership");
     QVERIFY(
         select.startsWith("<select id=f_ownership class=bodytext><option class=bodytext "
                           "value=0>(non selected)</option>"));
