@@ -28,6 +28,7 @@
 #include "display/frmShowChattel.h"
 #include "display/uscHTMLScroller.h"
 #include "display/uscItemForm.h"
+#include "layouts/OpenLinkedItems.h"
 #include "media/CPhotograph.h"
 #include "media/frmMedia.h"
 #include "records/CItem.h"
@@ -523,6 +524,10 @@ void DetailsSection::EnsureItemViews() {
     connect(itemForm_, &uscItemForm::ValuationsRequested, this, [this](qint32 itemId) {
         connect(frmValuationHistory::Open(Window(), itemId), &QDialog::finished, itemForm_,
                 &uscItemForm::RefreshSummary);
+    });
+    connect(itemForm_, &uscItemForm::LinkedItemsRequested, this, [this](qint32 itemId) {
+        connect(OpenLinkedItems(Window(), App().CurrentCollectionType, itemId), &QDialog::finished,
+                itemForm_, &uscItemForm::RefreshSummary);
     });
     connect(itemForm_, &uscItemForm::CostsRequested, this, [this](qint32 itemId) {
         const CItem* item = itemForm_->GetCurrentChattel();

@@ -489,7 +489,10 @@ void uscItemForm::OnNavigation(const QUrl& url) {
     const qint32 itemId = item ? item->ID() : 0;
     const bool canOpen = item && !App().NoItems && !App().IsBusy;
     if (target.contains(QLatin1String("#val"))) {
-        if (canOpen) {
+        const int type = App().CurrentCollectionType;
+        if (canOpen && type >= 1 && type <= 3) {
+            Q_EMIT LinkedItemsRequested(itemId);
+        } else if (canOpen) {
             Q_EMIT ValuationsRequested(itemId);
         }
     } else if (target.contains(QLatin1String("#mul"))) {

@@ -93,6 +93,9 @@ Q_SIGNALS:
     // The page's links to other windows (the current item's key where one
     // belongs).
     void ValuationsRequested(qint32 itemId);
+    // The same link on a layout, an occasion or a spotted item: the items
+    // linked to it.
+    void LinkedItemsRequested(qint32 itemId);
     void MediaRequested(qint32 itemId);
     void CostsRequested(qint32 itemId);
     void SearchRequested();

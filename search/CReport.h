@@ -16,6 +16,11 @@ public:
     // yet are listed, but cannot be shown.
     enum class Kind {
         Summary,
+        // The summary with the items linked to each: a layout's models, an
+        // occasion's sightings, a spotted item's sightings.
+        LayoutSummary,
+        SpottingSummary,
+        SpottedSummary,
         Detail,
         List,
         Library,

@@ -34,10 +34,25 @@ const Design kSummaryDesign = {
     {"Subreport1", ""},
 };
 
-Design WithItems(Design design) {
-    design.append({QStringLiteral("lblItems"), QStringLiteral("Items")});
+// The summary with the list of linked items after the valuation history:
+// its heading and column heads.
+Design WithItems(Design design, const char* heading, const Design& heads) {
+    design.append({QStringLiteral("lblItems"), QString::fromLatin1(heading)});
+    design.append(heads);
     return design;
 }
+
+const Design kLayoutItemHeads = {{"lblItemTitle", "Title"},
+                                 {"lblItemNumber", "Inventory Number"},
+                                 {"lblItemInventory", "Inventory"}};
+const Design kSpottingItemHeads = {{"lblSpotTime", "Time"},
+                                   {"lblItemTitle", "Title"},
+                                   {"lblItemNumber", "Inventory Number"},
+                                   {"lblSpotNotes", "Notes"}};
+const Design kSpottedItemHeads = {{"lblSpotDate", "Date"},
+                                  {"lblSpotLocation", "Location"},
+                                  {"lblSpotTime", "Time"},
+                                  {"lblSpotNotes", "Notes"}};
 
 const Design kDetailDesign = {
     {"lblReportTitle", ""},
@@ -170,18 +185,19 @@ CReports::CReports() {
          true, kSummaryDesign},
         {"Summary without pictures", "Every field of each item and its valuations", Kind::Summary,
          false, kSummaryDesign},
-        {"Layout Summary", "Each layout with its items", Kind::NotAvailable, true,
-         WithItems(kSummaryDesign)},
-        {"Layout Summary without pictures", "Each layout with its items", Kind::NotAvailable, false,
-         WithItems(kSummaryDesign)},
-        {"Spotting Summary", "Each spotting occasion with what was seen", Kind::NotAvailable, true,
-         WithItems(kSummaryDesign)},
+        {"Layout Summary", "Each layout with its items", Kind::LayoutSummary, true,
+         WithItems(kSummaryDesign, "Items", kLayoutItemHeads)},
+        {"Layout Summary without pictures", "Each layout with its items", Kind::LayoutSummary,
+         false, WithItems(kSummaryDesign, "Items", kLayoutItemHeads)},
+        {"Spotting Summary", "Each spotting occasion with what was seen", Kind::SpottingSummary,
+         true, WithItems(kSummaryDesign, "Spotted Items", kSpottingItemHeads)},
         {"Spotting Summary without pictures", "Each spotting occasion with what was seen",
-         Kind::NotAvailable, false, WithItems(kSummaryDesign)},
-        {"Spotted Summary", "Each item with where and when it was seen", Kind::NotAvailable, true,
-         WithItems(kSummaryDesign)},
+         Kind::SpottingSummary, false,
+         WithItems(kSummaryDesign, "Spotted Items", kSpottingItemHeads)},
+        {"Spotted Summary", "Each item with where and when it was seen", Kind::SpottedSummary, true,
+         WithItems(kSummaryDesign, "Spotted List", kSpottedItemHeads)},
         {"Spotted Summary without pictures", "Each item with where and when it was seen",
-         Kind::NotAvailable, false, WithItems(kSummaryDesign)},
+         Kind::SpottedSummary, false, WithItems(kSummaryDesign, "Spotted List", kSpottedItemHeads)},
         {"Custom Inventory", "An inventory of chosen items and fields", Kind::CustomInventory,
          false, kCustomDesign},
         {"Detail", "The main fields of each item with its present valuation", Kind::Detail, false,

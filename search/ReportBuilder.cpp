@@ -11,6 +11,7 @@
 #include "core/Recordset.h"
 #include "core/TextRoutines.h"
 #include "search/CReport.h"
+#include "search/ReportLinkedItems.h"
 
 namespace {
 using Kind = ReportElement::Kind;
@@ -97,6 +98,11 @@ public:
             switch (report_.ReportKind()) {
                 case CReport::Kind::Summary:
                     block = Summary(rs);
+                    break;
+                case CReport::Kind::LayoutSummary:
+                case CReport::Kind::SpottingSummary:
+                case CReport::Kind::SpottedSummary:
+                    block = LinkedSummary(rs);
                     break;
                 case CReport::Kind::Detail:
                     block = Detail(rs);
@@ -208,6 +214,26 @@ private:
         ItemFields(block, rs);
         if (layout_.Shows(QStringLiteral("Subreport1"))) {
             ValuationHistory(block, rs.Field(QStringLiteral("ID")).toInt());
+        }
+        return block;
+    }
+
+    // A layout, occasion or spotted item: the summary's fields, then the
+    // items linked to it in place of the valuation history. An occasion is
+    // known by its date.
+    ReportBlock LinkedSummary(const Recordset& rs) {
+        ReportBlock block;
+        QString heading = Text(rs, "Title");
+        if (report_.ReportKind() == CReport::Kind::SpottingSummary) {
+            const QString date = FormatStoredDate(Text(rs, "OriginalDate"));
+            heading = heading.isEmpty() ? date : date + QStringLiteral(" - ") + heading;
+        }
+        Heading(block, heading);
+        Picture(block, "imgPhoto", Text(rs, "Path"), {}, Text(rs, "PhotographTitle"));
+        ItemFields(block, rs);
+        if (layout_.Shows(QStringLiteral("Subreport1"))) {
+            ReportLinkedItems::Append(block, layout_, *report_.SQLConnectionObject,
+                                      report_.ReportKind(), rs.Field(QStringLiteral("ID")).toInt());
         }
         return block;
     }

@@ -160,7 +160,10 @@ CReport* ReportCatalogue::Prepare(CReports& set, const Choice& choice, qint32 co
     };
     const QString itemSql = ReportSql::ItemSelect() + ReportSql::ItemFrom() + where;
     switch (report->ReportKind()) {
-        case CReport::Kind::Summary: {
+        case CReport::Kind::Summary:
+        case CReport::Kind::LayoutSummary:
+        case CReport::Kind::SpottingSummary:
+        case CReport::Kind::SpottedSummary: {
             ApplyCaptions(*report, collectionId);
             QStringList parts = {"Subreport1",   "lblVHDate", "lblVHType",          "lblVHAmount",
                                  "lblVHCurrent", "lineVH",    "lblValuationHistory"};

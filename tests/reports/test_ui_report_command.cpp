@@ -119,9 +119,6 @@ void TestReportCommand::refusesWithoutWriting_data() {
     QTest::addRow("unknown collection")
         << QStringList{"--collection", "Nobody's", "--report", "Summary"} << 2
         << "There is no collection named \"Nobody's\".";
-    QTest::addRow("not built yet")
-        << QStringList{"--collection", "Layouts of mine", "--report", "Layout Summary"} << 1
-        << "The report \"Layout Summary\" is not available yet.";
     QTest::addRow("unknown order")
         << QStringList{"--collection", "Heritage Locomotives", "--report", "List", "--order",
                        "Colour"}

@@ -270,11 +270,16 @@ void TestReportEngine::brokenSqlFailsWithoutAFile() {
     QVERIFY2(error.contains("NoSuchTable"), qPrintable(error));
     QVERIFY(!QFile::exists(path));
     // A report whose data has no window yet is refused the same way.
-    CReport* layouts = set.Item("Layout Summary");
-    layouts->SQLConnectionObject = &App().Db();
-    layouts->SetSQL("SELECT 1");
-    QVERIFY(!ReportRenderer::RenderToFile(*layouts, path, &error));
-    QVERIFY(error.contains("not available yet"));
+    for (const char* name : {"Contacts", "Diary"}) {
+        CReport* waiting = set.Item(name);
+        if (waiting && !waiting->Available()) {
+            waiting->SQLConnectionObject = &App().Db();
+            waiting->SetSQL("SELECT 1");
+            QVERIFY(!ReportRenderer::RenderToFile(*waiting, path, &error));
+            QVERIFY(error.contains("not available yet"));
+            QVERIFY(!QFile::exists(path));
+        }
+    }
 }
 
 QTEST_MAIN(TestReportEngine)

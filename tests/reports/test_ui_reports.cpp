@@ -177,15 +177,17 @@ void TestReports::catalogueOffersTheReportsOfTheType_data() {
     QTest::addRow("layouts") << 1 << false
                              << QStringList{"Layout Summary", "Custom Inventory", "Costs",
                                             "Library"}
-                             << QStringList{"Custom Inventory", "Costs", "Library"}
+                             << QStringList{"Layout Summary", "Custom Inventory", "Costs",
+                                            "Library"}
                              << "Hide Item List";
     QTest::addRow("spotting groups")
         << 2 << false << QStringList{"Spotting Summary", "Custom Inventory", "Costs", "Library"}
-        << QStringList{"Custom Inventory", "Costs", "Library"} << "Hide Spotted Items";
+        << QStringList{"Spotting Summary", "Custom Inventory", "Costs", "Library"}
+        << "Hide Spotted Items";
     QTest::addRow("spotting inventory")
         << 3 << false
         << QStringList{"Spotted Summary", "Custom Inventory", "Detail", "List", "Costs", "Library"}
-        << QStringList{"Custom Inventory", "Detail", "List", "Costs", "Library"}
+        << QStringList{"Spotted Summary", "Custom Inventory", "Detail", "List", "Costs", "Library"}
         << "Hide Spotted List";
 }
 
