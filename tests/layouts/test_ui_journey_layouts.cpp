@@ -21,16 +21,24 @@ constexpr qint32 kTrips = 40;
 
 // The form's linked-items link, clicked as the user clicks it; the window it
 // opened once it shows.
+// Right after a collection switch the page may not listen to its links yet,
+// so the click is repeated, as a user would, until the window shows.
 template <class W>
 W* FollowItemsLink(frmMain& main, uscItemForm* form) {
-    Eval(form->ItemWB(), QString("window.frames[%1].document.querySelector(\"a[href='#val']\")"
-                                 ".click()")
-                             .arg(uscItemForm::kTopFrame));
     W* window = nullptr;
-    WaitUntil([&] {
-        window = main.findChild<W*>();
-        return window && window->isVisible();
-    });
+    for (int attempt = 0; attempt < 5 && !window; ++attempt) {
+        Eval(form->ItemWB(), QString("window.frames[%1].document.querySelector(\"a[href='#val']\")"
+                                     ".click()")
+                                 .arg(uscItemForm::kTopFrame));
+        WaitUntil(
+            [&] {
+                window = main.findChild<W*>();
+                return window && window->isVisible();
+            },
+            4000);
+        if (window && !window->isVisible())
+            window = nullptr;
+    }
     return window;
 }
 
